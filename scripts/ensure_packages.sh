@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Vexlorn needs to build, run and test, and only those that are missing,
+# so that a second run installs nothing. Sourced by run.sh and test.sh.
+set -euo pipefail
+
+vexlorn_packages=(
+  cmake g++ make pkg-config            # build
+  qt6-base-dev                          # Qt 6 Widgets
+  libgtest-dev libbenchmark-dev         # tests and benchmarks
+  fonts-liberation                      # metric-compatible faces for "Arial" and "Courier New"
+  xvfb xauth xdotool openbox imagemagick # the real program under an X server, driven and photographed
+  e2fsprogs                             # chattr, for files that refuse writes even to root
+)
+
+ensure_packages() {
+  local missing=()
+  for pkg in "${vexlorn_packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$pkg")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+  fi
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_vexlorn() {
+  local root
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$root/build" --parallel "$(nproc)"
+}

@@ -1,0 +1,39 @@
+// Binary access to a state file in place: never truncated, created when absent. The handle
+// lives exactly as long as this object; every failure throws a StateFileError.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+namespace vexlorn {
+
+class StateFile {
+public:
+    enum class Access { ReadWrite, ReadWriteOrReadOnly };
+
+    // Opens for reading and writing; with ReadWriteOrReadOnly, a file that refuses writes is
+    // opened for reading alone, so that it can still be loaded.
+    StateFile(std::string path, Access access);
+    ~StateFile();
+    StateFile(const StateFile&) = delete;
+    StateFile& operator=(const StateFile&) = delete;
+
+    // Bytes beyond the end of the file read as zeros.
+    void Read(std::size_t offset, std::span<std::uint8_t> into);
+    // Writing past the end lengthens the file; the gap, if any, becomes zeros.
+    void Write(std::size_t offset, std::span<const std::uint8_t> bytes);
+    // Closes now and reports a failure to flush; the destructor closes silently.
+    void Close();
+
+private:
+    [[noreturn]] void Fail(const char* action, int error);
+    void SeekTo(std::size_t offset, const char* action);
+
+    std::string path_;
+    std::FILE* file_ = nullptr;
+};
+
+} // namespace vexlorn
