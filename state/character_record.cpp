@@ -44,8 +44,12 @@ template <typename Record, typename Visit> void ForEachField(Record& r, Visit&& 
     visit("Text46", 46, r.Text46);
 }
 
-template <typename T> constexpr std::size_t WidthOf(const T&) { return sizeof(T); }
-template <std::size_t N> constexpr std::size_t WidthOf(const std::array<std::uint8_t, N>&) { return N; }
+template <typename T> constexpr std::size_t WidthOf(const T&) {
+    return sizeof(T);
+}
+template <std::size_t N> constexpr std::size_t WidthOf(const std::array<std::uint8_t, N>&) {
+    return N;
+}
 
 template <typename T> void ReadLittleEndian(const std::uint8_t* from, T& value) {
     using Unsigned = std::make_unsigned_t<T>;

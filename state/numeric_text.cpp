@@ -8,8 +8,12 @@
 namespace vexlorn {
 namespace {
 
-bool IsIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsIgnoredBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int DigitValue(char c, int base) {
     int value = -1;
@@ -140,7 +144,8 @@ std::string UpperHex(unsigned value) {
 double NumericValue(std::string_view text) {
     std::string cleaned;
     cleaned.reserve(text.size());
-    std::copy_if(text.begin(), text.end(), std::back_inserter(cleaned), [](char c) { return !IsIgnoredBlank(c); });
+    std::copy_if(text.begin(), text.end(), std::back_inserter(cleaned),
+                 [](char c) { return !IsIgnoredBlank(c); });
 
     const std::string_view number = cleaned;
     if (number.size() >= 2 && number[0] == '&') {
@@ -161,9 +166,15 @@ void ClampTextBox(TextBox& box, std::int32_t limit) {
         box.SetText("0");
 }
 
-std::uint8_t RoundToByte(double value) { return RoundToWidth<std::uint8_t>(value); }
-std::int16_t RoundToInt16(double value) { return RoundToWidth<std::int16_t>(value); }
-std::int32_t RoundToInt32(double value) { return RoundToWidth<std::int32_t>(value); }
+std::uint8_t RoundToByte(double value) {
+    return RoundToWidth<std::uint8_t>(value);
+}
+std::int16_t RoundToInt16(double value) {
+    return RoundToWidth<std::int16_t>(value);
+}
+std::int32_t RoundToInt32(double value) {
+    return RoundToWidth<std::int32_t>(value);
+}
 
 std::string ZeroPadHex(const std::string& text, std::uint8_t width) {
     if (width != 2 && width != 4 && width != 6)

@@ -12,13 +12,13 @@ namespace {
 
 // Shows the busy pointer for as long as it lives, whichever way the routine ends.
 class BusyPointer {
-public:
+  public:
     explicit BusyPointer(StatePanel& panel) : panel_(panel) { panel_.ShowBusyPointer(); }
     ~BusyPointer() { panel_.RestorePointer(); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 
-private:
+  private:
     StatePanel& panel_;
 };
 
@@ -39,14 +39,16 @@ std::array<std::uint8_t, kCharactersLength> EncodeCharacters(const StateImage& i
     std::array<std::uint8_t, kCharactersLength> bytes{};
     for (std::size_t n = 0; n < image.Characters.size(); ++n) {
         const RecordBytes record = EncodeCharacterRecord(image.Characters[n]);
-        std::copy(record.begin(), record.end(), bytes.begin() + static_cast<std::ptrdiff_t>(n * kCharacterRecordSize));
+        std::copy(record.begin(), record.end(),
+                  bytes.begin() + static_cast<std::ptrdiff_t>(n * kCharacterRecordSize));
     }
     return bytes;
 }
 
 void DecodeCharacters(std::span<const std::uint8_t, kCharactersLength> bytes, StateImage& image) {
     for (std::size_t n = 0; n < image.Characters.size(); ++n)
-        image.Characters[n] = DecodeCharacterRecord(bytes.subspan(n * kCharacterRecordSize).first<kCharacterRecordSize>());
+        image.Characters[n] =
+            DecodeCharacterRecord(bytes.subspan(n * kCharacterRecordSize).first<kCharacterRecordSize>());
 }
 
 template <typename Int> std::array<std::uint8_t, sizeof(Int)> LittleEndian(Int value) {

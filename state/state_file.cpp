@@ -11,7 +11,9 @@ namespace vexlorn {
 namespace {
 
 // A write refused for lack of rights, as opposed to a path that cannot be opened at all.
-bool RefusesWriting(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+bool RefusesWriting(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
 
 std::FILE* OpenExisting(const std::string& path, const char* mode) {
     errno = 0;

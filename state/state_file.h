@@ -11,7 +11,7 @@
 namespace vexlorn {
 
 class StateFile {
-public:
+  public:
     enum class Access { ReadWrite, ReadWriteOrReadOnly };
 
     // Opens for reading and writing; with ReadWriteOrReadOnly, a file that refuses writes is
@@ -28,7 +28,7 @@ public:
     // Closes now and reports a failure to flush; the destructor closes silently.
     void Close();
 
-private:
+  private:
     [[noreturn]] void Fail(const char* action, int error);
     void SeekTo(std::size_t offset, const char* action);
 

@@ -7,16 +7,16 @@
 namespace vexlorn {
 
 class StateFileError : public std::runtime_error {
-public:
+  public:
     StateFileError(std::string action, std::string path, std::string reason)
-        : std::runtime_error("Could not " + action + " \"" + path + "\": " + reason), action_(std::move(action)),
-          path_(std::move(path)), reason_(std::move(reason)) {}
+        : std::runtime_error("Could not " + action + " \"" + path + "\": " + reason),
+          action_(std::move(action)), path_(std::move(path)), reason_(std::move(reason)) {}
 
     const std::string& action() const { return action_; } // "open", "read", "write" or "close"
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
-private:
+  private:
     std::string action_;
     std::string path_;
     std::string reason_;

@@ -15,7 +15,7 @@ inline constexpr int kInventorySlots = 32;
 
 struct StateImage {
     std::array<CharacterRecord, kCharacterCount> Characters{}; // index 0 is the first tab
-    std::array<std::uint8_t, kInventorySlots> ItemIds{};        // index 0 is slot 1
+    std::array<std::uint8_t, kInventorySlots> ItemIds{};       // index 0 is slot 1
     std::array<std::uint8_t, kInventorySlots> ItemAmounts{};
     std::uint8_t CPoints = 0; // only carries the file's value to its box during a load
     std::int32_t Money = 0;   // likewise
@@ -37,14 +37,16 @@ struct RegionPlace {
 // The only place in the program that knows where things stand in a state file. Every byte
 // outside these six regions is left exactly as the file had it.
 inline constexpr std::array<RegionPlace, 6> kRegions{{
-    {27, 1},                                  // CPoints, unsigned 8-bit
-    {28, 4},                                  // Money, signed 32-bit
-    {33, 2},                                  // JobFlags, only ever written as 0xFF 0xFF
-    {192, kInventorySlots},                   // ItemIds
-    {224, kInventorySlots},                   // ItemAmounts
-    {256, kCharacterCount * kCharacterRecordSize}, // Characters
+    {27, 1},                                      // CPoints, unsigned 8-bit
+    {28, 4},                                      // Money, signed 32-bit
+    {33, 2},                                      // JobFlags, only ever written as 0xFF 0xFF
+    {192, kInventorySlots},                       // ItemIds
+    {224, kInventorySlots},                       // ItemAmounts
+    {256, kCharacterCount* kCharacterRecordSize}, // Characters
 }};
 
-constexpr RegionPlace PlaceOf(Region region) { return kRegions[static_cast<std::size_t>(region)]; }
+constexpr RegionPlace PlaceOf(Region region) {
+    return kRegions[static_cast<std::size_t>(region)];
+}
 
 } // namespace vexlorn

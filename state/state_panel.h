@@ -8,7 +8,7 @@
 namespace vexlorn {
 
 class StatePanel {
-public:
+  public:
     virtual ~StatePanel() = default;
 
     virtual void SelectItem(int itemId) = 0; // the item list's selected position

@@ -7,7 +7,7 @@
 namespace vexlorn {
 
 class TextBox {
-public:
+  public:
     virtual ~TextBox() = default;
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;

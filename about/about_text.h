@@ -1,0 +1,15 @@
+// The credits that the About window shows: every line ends with CR LF.
+#pragma once
+
+namespace vexlorn {
+
+inline constexpr const char* kAboutText = "Quendra(NES) by:\r\n"
+                                          "\r\n"
+                                          "Programming: The Vexlorn authors\r\n"
+                                          "Offsets:     Vexlorn team, testers\r\n"
+                                          "\r\n"
+                                          "Vexlorn 1.00, a save state editor\r\n"
+                                          "Mail: see the project's tracker\r\n"
+                                          "Web:  see the README file\r\n";
+
+} // namespace vexlorn

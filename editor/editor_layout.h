@@ -1,0 +1,38 @@
+// The editor window's controls as data: kind, container, caption, place and size in twips.
+#pragma once
+
+#include <span>
+
+#include <QString>
+
+namespace vexlorn {
+
+enum class ControlKind { TabStrip, Panel, Frame, Label, TextBox, CheckBox, DropDownList, SlotScroller, Rule };
+
+struct ControlPlace {
+    const char* name; // the member's name; controls of an array share it and differ by index
+    int index;        // index within a control array, or -1 for a single control
+    ControlKind kind;
+    const char* container; // "frmEditor" for the window's own client area
+    const char* caption;   // caption, initial text, or the tabs' captions separated by '|'
+    int left, top, width, height;
+};
+
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int Pixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+
+inline constexpr int kClientWidthTwips = 9615;
+inline constexpr int kClientHeightTwips = 3510;
+
+// In creation order: a control stands in front of those created before it in its container.
+std::span<const ControlPlace> EditorLayout();
+
+// The order in which Tab moves the focus, by object name; it wraps back to the first.
+std::span<const char* const> EditorTabOrder();
+
+// The object name of a control: its name, or name_index for a member of an array.
+QString ObjectNameOf(const ControlPlace& place);
+
+} // namespace vexlorn
