@@ -53,4 +53,13 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
         QString::fromLatin1(kAboutText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
+void frmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on its owner every time it opens, whatever frame the window manager gives it.
+    if (const QWidget* owner = parentWidget()) {
+        const QPoint frameOffset = geometry().topLeft() - frameGeometry().topLeft();
+        move(owner->geometry().center() - rect().center() - frameOffset);
+    }
+}
+
 } // namespace vexlorn

@@ -13,6 +13,9 @@ class frmAbout : public QDialog {
     explicit frmAbout(QWidget* owner);
 
     QPlainTextEdit* txtAbout = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace vexlorn

@@ -99,7 +99,7 @@ frmEditor::frmEditor(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     connectHandlers();
     buildTabOrder();
-    tbsOptions->setFocus();
+    tbsOptions->bar()->setFocus();
 }
 
 frmEditor::~frmEditor() = default;
@@ -221,13 +221,17 @@ void frmEditor::connectHandlers() {
 
 void frmEditor::buildTabOrder() {
     const auto order = EditorTabOrder();
-    auto focusTarget = [this](const char* name) {
-        QWidget* control = findChild<QWidget*>(QString::fromLatin1(name));
-        Q_ASSERT_X(control != nullptr, "frmEditor", name);
-        return control->focusProxy() != nullptr ? control->focusProxy() : control;
-    };
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(focusTarget(order[i]), focusTarget(order[i + 1]));
+        QWidget::setTabOrder(tabStop(QString::fromLatin1(order[i])),
+                             tabStop(QString::fromLatin1(order[i + 1])));
+}
+
+QWidget* frmEditor::tabStop(const QString& name) const {
+    QWidget* control = findChild<QWidget*>(name);
+    Q_ASSERT_X(control != nullptr, "frmEditor", qPrintable(name));
+    if (auto* strip = qobject_cast<TabStrip*>(control))
+        return strip->bar();
+    return control;
 }
 
 QFileDialog* frmEditor::OSdlg() {
@@ -299,7 +303,6 @@ void frmEditor::mnuFileAbout_Click() {
     QWidget* focusBefore = QApplication::focusWidget();
     if (about_ == nullptr)
         about_ = new frmAbout(this);
-    about_->move(geometry().center() - about_->rect().center());
     about_->exec();
     returnFromDialog(focusBefore);
 }

@@ -82,6 +82,9 @@ class frmEditor : public QMainWindow {
     QAction* mnuFileExit = nullptr;
     QAction* mnuFileAbout = nullptr;
 
+    // The widget that takes the keyboard focus for the named control: a tab strip's tabs.
+    QWidget* tabStop(const QString& name) const;
+
     // The open-file dialog, made on first use and kept for the window's life.
     QFileDialog* OSdlg();
     // The file that the last confirmed Load named, which Save writes.

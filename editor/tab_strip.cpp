@@ -12,8 +12,6 @@ TabStrip::TabStrip(const QStringList& captions, QWidget* parent) : QWidget(paren
     bar_->setUsesScrollButtons(false);
     for (const QString& caption : captions)
         bar_->addTab(caption);
-    // The strip itself takes the focus through its tabs, so it stands in the tab order as one control.
-    setFocusProxy(bar_);
     connect(bar_, &QTabBar::currentChanged, this, &TabStrip::tabClicked);
 }
 

@@ -23,6 +23,9 @@ struct StateImage {
     CharacterRecord& character(int number) { return Characters.at(static_cast<std::size_t>(number - 1)); }
     std::uint8_t& itemId(int slot) { return ItemIds.at(static_cast<std::size_t>(slot - 1)); }
     std::uint8_t& itemAmount(int slot) { return ItemAmounts.at(static_cast<std::size_t>(slot - 1)); }
+    const CharacterRecord& character(int number) const {
+        return Characters.at(static_cast<std::size_t>(number - 1));
+    }
 
     bool operator==(const StateImage&) const = default;
 };

@@ -1,0 +1,152 @@
+// The About window: modal over the editor, locked text, the same each time it opens.
+#include <QClipboard>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+
+#include "about/about_text.h"
+#include "about/frmAbout.h"
+#include "editor/tab_strip.h"
+#include "editor_test_support.h"
+
+using namespace vexlorn;
+using namespace vexlorn::testing;
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<frmEditor> editor_;
+
+    // Opens About from the menu bar and runs `check` while it is shown, then closes it.
+    void whileAboutIsOpen(const std::function<void(frmAbout*)>& check) {
+        bool ran = false;
+        WhenModalAppears<frmAbout>([&](frmAbout* about) {
+            QVERIFY(QTest::qWaitForWindowExposed(about));
+            check(about);
+            ran = true;
+            about->close();
+        });
+        editor_->mnuFileAbout->trigger();
+        QVERIFY(ran);
+        QVERIFY(editor_->aboutWindow() != nullptr && !editor_->aboutWindow()->isVisible());
+    }
+
+  private slots:
+    void init() { editor_ = ShowEditor(); }
+    void cleanup() { editor_.reset(); }
+
+    void textIsLaidOutLineByLineWithCrLf() {
+        const QString text = QString::fromLatin1(kAboutText);
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
+        QStringList lines = text.split(QStringLiteral("\r\n"));
+        lines.removeLast(); // after the last CR LF
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines[0], QStringLiteral("Quendra(NES) by:"));
+        QVERIFY(lines[1].isEmpty());
+        QVERIFY(lines[4].isEmpty());
+        qsizetype longest = 0;
+        for (const QString& line : lines)
+            longest = std::max(longest, line.size());
+        QCOMPARE(longest, qsizetype{34});
+        // The second credit line's names start where the first one's do.
+        const qsizetype nameColumn = lines[2].indexOf(QStringLiteral(": ")) + 2;
+        QVERIFY(lines[3].at(lines[3].indexOf(QLatin1Char(':')) + 1).isSpace());
+        QVERIFY(!lines[3].at(nameColumn).isSpace() && lines[3].at(nameColumn - 1).isSpace());
+        QVERIFY(!text.contains(QLatin1Char('@')) && !text.contains(QStringLiteral("http")));
+    }
+
+    void isModalFixedAndCentredOnTheEditor() {
+        whileAboutIsOpen([this](frmAbout* about) {
+            QVERIFY(about->isModal());
+            QCOMPARE(about->parentWidget(), editor_.get());
+            QCOMPARE(about->windowTitle(), QStringLiteral("About Quendra (NES) Editor"));
+            QCOMPARE(about->size(), QSize(3795 / 15, 1995 / 15));
+            QCOMPARE(about->minimumSize(), about->maximumSize());
+            QVERIFY(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            const QPoint offset = about->geometry().center() - editor_->geometry().center();
+            QVERIFY2(offset.manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("About at %1,%2; editor centre at %3,%4")
+                                    .arg(about->geometry().center().x())
+                                    .arg(about->geometry().center().y())
+                                    .arg(editor_->geometry().center().x())
+                                    .arg(editor_->geometry().center().y())));
+        });
+    }
+
+    void textBoxIsLockedWhiteBoldFixedPitchOnBlack() {
+        whileAboutIsOpen([](frmAbout* about) {
+            QPlainTextEdit* box = about->txtAbout;
+            QCOMPARE(box->geometry(), QRect(8, 8, 4935 / 15, 2655 / 15));
+            QVERIFY(box->isReadOnly());
+            QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::black));
+            QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::white));
+            QVERIFY(QFontInfo(box->font()).fixedPitch());
+            QVERIFY(QFontInfo(box->font()).bold());
+            QCOMPARE(box->font().pointSizeF(), 8.25);
+
+            const QString before = box->toPlainText();
+            QTest::keyClicks(box, QStringLiteral("typed"));
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(box->toPlainText(), before);
+
+            box->selectAll();
+            box->copy();
+            QCOMPARE(QApplication::clipboard()->text(), before);
+        });
+    }
+
+    // Every line fits in the part of the box that the window does not cut off.
+    void everyLineFitsTheVisiblePart() {
+        whileAboutIsOpen([](frmAbout* about) {
+            QPlainTextEdit* box = about->txtAbout;
+            const QRect visible = about->rect().intersected(box->geometry());
+            const QFontMetrics metrics(box->font());
+            const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+            const int margin = static_cast<int>(box->document()->documentMargin()) + box->frameWidth();
+            for (const QString& line : lines)
+                QVERIFY2(box->x() + margin + metrics.horizontalAdvance(line) <= visible.right(),
+                         qPrintable(line));
+            QVERIFY(box->y() + margin + metrics.lineSpacing() * static_cast<int>(lines.size()) <=
+                    visible.bottom());
+        });
+    }
+
+    void blocksTheEditorWhileOpen() {
+        QSignalSpy loads(editor_->mnuFileLoad, &QAction::triggered);
+        whileAboutIsOpen([this](frmAbout*) {
+            QTest::keySequence(editor_->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
+            QTabBar* tabs = editor_->tbsOptions->bar();
+            const QPoint onTab = tabs->mapTo(editor_.get(), tabs->tabRect(1).center());
+            QTest::mouseClick(editor_->windowHandle(), Qt::LeftButton, {}, onTab);
+            QCOMPARE(editor_->tbsOptions->selectedTab(), 1);
+        });
+        QCOMPARE(loads.count(), 0);
+    }
+
+    void opensAgainWithTheSameTextInTheSamePlace() {
+        QString firstText;
+        QRect firstPlace;
+        frmAbout* first = nullptr;
+        whileAboutIsOpen([&](frmAbout* about) {
+            first = about;
+            firstText = about->txtAbout->toPlainText();
+            firstPlace = about->geometry();
+        });
+        whileAboutIsOpen([&](frmAbout* about) {
+            QCOMPARE(about, first); // at most one About window exists
+            QCOMPARE(about->txtAbout->toPlainText(), firstText);
+            QCOMPARE(about->geometry(), firstPlace);
+        });
+        QCOMPARE(firstText,
+                 QString::fromLatin1(kAboutText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    }
+};
+
+QTEST_MAIN(AboutWindowTest)
+#include "about_window_test.moc"

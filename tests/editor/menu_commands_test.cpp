@@ -1,0 +1,247 @@
+// The File commands end to end on real files, with the open-file dialog driven as a user would.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include "editor_test_support.h"
+
+using namespace vexlorn;
+using namespace vexlorn::testing;
+
+namespace {
+
+// A state file with recognisable values: character n has Job n and Level 10 n, slot s holds item
+// s + 100 and amount s, C points 7 and money 12345.
+QByteArray SampleState(int seed = 0) {
+    QByteArray bytes(kStateSize, '\0');
+    for (int i = 0; i < kStateSize; ++i)
+        PutByte(bytes, i, (i * 37 + seed) & 0xFF);
+    PutByte(bytes, 27, 7 + seed);
+    PutLittleEndian(bytes, 28, 12345 + static_cast<quint32>(seed), 4);
+    for (int slot = 1; slot <= 32; ++slot) {
+        PutByte(bytes, 192 + slot - 1, slot + 100 + seed);
+        PutByte(bytes, 224 + slot - 1, slot + seed);
+    }
+    for (int n = 1; n <= 4; ++n) {
+        PutByte(bytes, CharacterByte(n, 0), n + seed);
+        PutByte(bytes, CharacterByte(n, 1), 10 * n + seed);
+        PutByte(bytes, CharacterByte(n, 2), 0);
+        PutLittleEndian(bytes, CharacterByte(n, 12), 100 * static_cast<quint32>(n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, 14), 200 * static_cast<quint32>(n), 2);
+    }
+    return bytes;
+}
+
+bool SetImmutable(const QString& path, bool on) {
+    return QProcess::execute(QStringLiteral("chattr"),
+                             {on ? QStringLiteral("+i") : QStringLiteral("-i"), path}) == 0;
+}
+
+} // namespace
+
+class MenuCommandsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<frmEditor> editor_;
+    std::unique_ptr<QTemporaryDir> folder_;
+
+    QString fixture(const QString& name, const QByteArray& bytes) {
+        const QString path = folder_->filePath(name);
+        if (!WriteFile(path, bytes))
+            qFatal("cannot write the fixture %s", qPrintable(path));
+        return path;
+    }
+
+    void expectLoadedView() {
+        QVERIFY(editor_->mnuFileSave->isEnabled());
+        QVERIFY(editor_->picOptions->isEnabled());
+        QVERIFY(editor_->Frame1->isEnabled());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+  private slots:
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+        editor_ = ShowEditor();
+    }
+    void cleanup() {
+        editor_.reset();
+        folder_.reset();
+    }
+
+    void loadShowsTheFileAndEnablesTheEditor() {
+        const QString path = fixture(QStringLiteral("party.st0"), SampleState());
+        LoadThroughDialog(*editor_, path);
+        expectLoadedView();
+        QCOMPARE(editor_->stateFileName(), path);
+        QCOMPARE(editor_->txtJob->text(), QStringLiteral("1"));
+        QCOMPARE(editor_->txtLevel->text(), QStringLiteral("10"));
+        QCOMPARE(editor_->txtHPL->text(), QStringLiteral("100"));
+        QCOMPARE(editor_->cboItem->currentIndex(), 101);
+        QCOMPARE(editor_->txtAmount->text(), QStringLiteral("1"));
+        QCOMPARE(editor_->txtCPoints->text(), QStringLiteral("7"));
+        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("12345"));
+        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #01:")); // the scroller never moved
+        // The keyboard is back in the editor after the dialog.
+        QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(ReadFile(path), SampleState()); // loading writes nothing
+    }
+
+    void cancellingTheFirstLoadChangesNothing() {
+        CancelFileDialog();
+        editor_->mnuFileLoad_Click();
+        QVERIFY(!editor_->mnuFileSave->isEnabled());
+        QVERIFY(!editor_->picOptions->isEnabled());
+        QVERIFY(!editor_->Frame1->isEnabled());
+        QVERIFY(editor_->txtMoney->text().isEmpty());
+        QCOMPARE(editor_->cboItem->currentIndex(), -1);
+        QVERIFY(editor_->stateFileName().isEmpty());
+    }
+
+    void cancellingALaterLoadKeepsEditsAndTheFileThatSaveWrites() {
+        const QString first = fixture(QStringLiteral("first.st0"), SampleState());
+        LoadThroughDialog(*editor_, first);
+        editor_->txtLevel->setText(QStringLiteral("99"));
+        editor_->txtMoney->setText(QStringLiteral("500"));
+
+        fixture(QStringLiteral("second.st0"), SampleState(3));
+        CancelFileDialog();
+        editor_->mnuFileLoad_Click();
+        QCOMPARE(editor_->txtLevel->text(), QStringLiteral("99"));
+        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("500"));
+        QCOMPARE(editor_->stateFileName(), first);
+
+        editor_->mnuFileSave_Click();
+        const QByteArray saved = ReadFile(first);
+        QCOMPARE(ByteAt(saved, CharacterByte(1, 1)), 99);
+        QCOMPARE(ByteAt(saved, 28), 500 & 0xFF);
+        QCOMPARE(ReadFile(folder_->filePath(QStringLiteral("second.st0"))), SampleState(3));
+    }
+
+    void loadingAMissingFileCreatesIt() {
+        const QString path = folder_->filePath(QStringLiteral("new.st1"));
+        LoadThroughDialog(*editor_, path);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QFileInfo(path).size(), qint64{0});
+        expectLoadedView();
+        QCOMPARE(editor_->txtJob->text(), QStringLiteral("0"));
+        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("0"));
+        QCOMPARE(editor_->cboItem->currentText(), QStringLiteral("0-Nothing"));
+
+        editor_->mnuFileSave_Click();
+        QCOMPARE(ReadFile(path), QByteArray(kStateSize, '\0'));
+    }
+
+    void saveWritesInPlaceWithoutADialogAndReloads() {
+        const QString path = fixture(QStringLiteral("save.st0"), SampleState());
+        LoadThroughDialog(*editor_, path);
+        QSignalSpy dialogRuns(editor_->OSdlg(), &QDialog::finished);
+        editor_->txtMoney->setText(QStringLiteral(" 2 5"));
+        editor_->txtCPoints->setText(QStringLiteral("254.5"));
+        editor_->vsItem->setValue(9);
+
+        QTest::keySequence(editor_->windowHandle(), QKeySequence(QStringLiteral("Ctrl+S")));
+
+        QCOMPARE(dialogRuns.count(), 0);
+        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("25"));
+        QCOMPARE(editor_->txtCPoints->text(), QStringLiteral("254"));
+        QCOMPARE(editor_->vsItem->value(), 1);
+        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #1"));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QByteArray expected = SampleState();
+        PutLittleEndian(expected, 28, 25, 4);
+        PutByte(expected, 27, 254);
+        QCOMPARE(ReadFile(path), expected);
+    }
+
+    void aFailingSaveSaysWhyAndKeepsTheTypedValues() {
+        const QString path = fixture(QStringLiteral("locked.st0"), SampleState());
+        LoadThroughDialog(*editor_, path);
+        editor_->txtLevel->setText(QStringLiteral("77"));
+        editor_->txtMoney->setText(QStringLiteral("4242"));
+        if (!SetImmutable(path, true))
+            QSKIP("chattr +i is not available on this file system, so no file here refuses writes to root");
+
+        QString message;
+        CloseMessageBox(&message);
+        editor_->mnuFileSave_Click();
+        SetImmutable(path, false);
+
+        QVERIFY2(message.contains(path), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Operation not permitted")), qPrintable(message));
+        QCOMPARE(editor_->txtLevel->text(), QStringLiteral("77"));
+        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("4242"));
+        QCOMPARE(editor_->stateImage().character(1).Level, 77);
+        QCOMPARE(ReadFile(path), SampleState());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+
+        // Once the file takes writes again, the same edits save.
+        editor_->mnuFileSave_Click();
+        QCOMPARE(ByteAt(ReadFile(path), CharacterByte(1, 1)), 77);
+    }
+
+    void aFileThatCannotBeReadSaysWhyAndStillOpensTheEditor() {
+        // Reading this process's memory at the record offsets fails with an input/output error.
+        const QString path = QStringLiteral("/proc/self/mem");
+        QString message;
+        CloseMessageBox(&message);
+        LoadThroughDialog(*editor_, path);
+        QVERIFY2(message.contains(path), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("read")), qPrintable(message));
+        expectLoadedView();
+    }
+
+    void loadingASecondFileWhileTheScrollerStandsAtSlot5() {
+        LoadThroughDialog(*editor_, fixture(QStringLiteral("a.st0"), SampleState()));
+        editor_->vsItem->setValue(5);
+        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #5"));
+
+        LoadThroughDialog(*editor_, fixture(QStringLiteral("b.st0"), SampleState(2)));
+        QCOMPARE(editor_->vsItem->value(), 1);
+        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #1"));
+        QCOMPARE(editor_->cboItem->currentIndex(), 1 + 100 + 2);
+        QCOMPARE(editor_->stateImage().ItemIds[4], 5 + 100 + 2); // slot 5 keeps the new file's own item
+        QCOMPARE(editor_->stateImage().ItemAmounts[4], 5 + 2);
+        editor_->vsItem->setValue(5);
+        QCOMPARE(editor_->cboItem->currentIndex(), 5 + 100 + 2);
+        QCOMPARE(editor_->txtAmount->text(), QStringLiteral("7"));
+    }
+
+    void loadingTheSameFileAgainDiscardsUnsavedEdits() {
+        const QString path = fixture(QStringLiteral("again.st0"), SampleState());
+        LoadThroughDialog(*editor_, path);
+        editor_->txtJob->setText(QStringLiteral("200"));
+        LoadThroughDialog(*editor_, path);
+        QCOMPARE(editor_->txtJob->text(), QStringLiteral("1"));
+        QCOMPARE(editor_->stateImage().character(1).Job, 1);
+    }
+
+    void exitClosesTheWindowWithoutSaving() {
+        const QString path = fixture(QStringLiteral("exit.st0"), SampleState());
+        LoadThroughDialog(*editor_, path);
+        editor_->txtJob->setText(QStringLiteral("200"));
+        editor_->mnuFileExit_Click();
+        QVERIFY(!editor_->isVisible());
+        QCOMPARE(ReadFile(path), SampleState());
+    }
+
+    // A picture of the loaded window for a person to look at, in the build folder.
+    void screenshotOfALoadedFile() {
+        LoadThroughDialog(*editor_, fixture(QStringLiteral("shot.st0"), SampleState()));
+        const QString folder = qEnvironmentVariable("VEXLORN_SHOT_DIR", QDir::currentPath());
+        const QString shot = QDir(folder).filePath(QStringLiteral("editor_loaded.png"));
+        QVERIFY(editor_->grab().save(shot));
+        qInfo("screenshot: %s", qPrintable(shot));
+    }
+};
+
+QTEST_MAIN(MenuCommandsTest)
+#include "menu_commands_test.moc"

@@ -1,0 +1,273 @@
+// The editor window as the user first sees it: its controls, menus, tab order, and what it
+// refuses before a file is loaded; and layout faults that the control table cannot show.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+
+#include "about/frmAbout.h"
+#include "editor/editor_layout.h"
+#include "editor/tab_strip.h"
+#include "editor_test_support.h"
+
+using namespace vexlorn;
+using namespace vexlorn::testing;
+
+class WindowStartTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<frmEditor> editor_;
+
+    QWidget* control(const QString& name) const { return editor_->findChild<QWidget*>(name); }
+
+    QWidget* focusTarget(const char* name) const { return editor_->tabStop(QString::fromLatin1(name)); }
+
+  private slots:
+    void init() { editor_ = ShowEditor(); }
+    void cleanup() { editor_.reset(); }
+
+    void windowIsFixedWithItsCaptionAndClientArea() {
+        QCOMPARE(editor_->windowTitle(), QStringLiteral("Quendra (NES) Save State Editor v1.0"));
+        QCOMPARE(editor_->centralWidget()->size(), QSize(9615 / 15, 3510 / 15));
+        QCOMPARE(editor_->minimumSize(), editor_->maximumSize());
+        const Qt::WindowFlags flags = editor_->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
+    void fontIsArialOrAMetricCompatibleFace() {
+        const QFontInfo used(editor_->txtJob->font());
+        QVERIFY2(QStringList({"Arial", "Liberation Sans", "Arimo"}).contains(used.family()),
+                 qPrintable(used.family()));
+        QCOMPARE(editor_->txtJob->font().pointSizeF(), 8.25);
+    }
+
+    void menusHaveTheirCaptionsShortcutsAndStates() {
+        const QList<QAction*> bar = editor_->menuBar()->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0], editor_->mnuFile->menuAction());
+        QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
+        QCOMPARE(bar[1], editor_->mnuFileAbout);
+        QCOMPARE(editor_->mnuFileAbout->text(), QStringLiteral("&About"));
+        QVERIFY(editor_->mnuFileAbout->menu() == nullptr); // a command, not a drop-down
+
+        const QList<QAction*> file = editor_->mnuFile->actions();
+        QCOMPARE(file.size(), 4);
+        QCOMPARE(file[0], editor_->mnuFileLoad);
+        QCOMPARE(file[1], editor_->mnuFileSave);
+        QVERIFY(file[2]->isSeparator());
+        QCOMPARE(file[3], editor_->mnuFileExit);
+        QCOMPARE(editor_->mnuFileLoad->text(), QStringLiteral("&Load"));
+        QCOMPARE(editor_->mnuFileSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(editor_->mnuFileExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(editor_->mnuFileLoad->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(editor_->mnuFileSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(editor_->mnuFileLoad->isEnabled());
+        QVERIFY(!editor_->mnuFileSave->isEnabled());
+        QVERIFY(editor_->mnuFileExit->isEnabled());
+    }
+
+    void controlsStartWithTheirInitialTextsAndStates() {
+        QCOMPARE(editor_->txtExp->text(), QStringLiteral("Next time..."));
+        QVERIFY(!editor_->txtExp->isEnabled());
+        for (QLineEdit* box : editor_->findChildren<QLineEdit*>()) {
+            if (box != editor_->txtExp && box->window() == editor_.get())
+                QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        }
+        QVERIFY(!editor_->chkAilments->isChecked());
+        QVERIFY(!editor_->chkJobs->isChecked());
+        QCOMPARE(editor_->cboItem->count(), 256);
+        QCOMPARE(editor_->cboItem->currentIndex(), -1);
+        QVERIFY(!editor_->cboItem->isEditable());
+        QCOMPARE(editor_->vsItem->minimum(), 1);
+        QCOMPARE(editor_->vsItem->maximum(), 32);
+        QCOMPARE(editor_->vsItem->value(), 1);
+        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #01:"));
+        QCOMPARE(editor_->Frame1->title(), QStringLiteral("Items && Money"));
+        QVERIFY(!editor_->picOptions->isEnabled());
+        QVERIFY(!editor_->Frame1->isEnabled());
+        QVERIFY(editor_->Picture1->isEnabled());
+        QCOMPARE(editor_->tbsOptions->bar()->count(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(editor_->tbsOptions->bar()->tabText(i), QStringLiteral("P.%1").arg(i + 1));
+        QCOMPARE(editor_->tbsOptions->selectedTab(), 1);
+        QCOMPARE(editor_->TabStrip1->bar()->count(), 1);
+        QCOMPARE(editor_->TabStrip1->bar()->tabText(0), QStringLiteral("Misc."));
+        QCOMPARE(editor_->currentCharacter(), 0);
+    }
+
+    void controlArraysHaveTheirIndices() {
+        QList<int> labels;
+        for (const auto& [index, label] : editor_->Label1) {
+            QVERIFY(label != nullptr);
+            labels.append(index);
+        }
+        QList<int> expected;
+        for (int i = 0; i <= 20; ++i) {
+            if (i != 18)
+                expected.append(i);
+        }
+        QCOMPARE(labels, expected);
+        QCOMPARE(editor_->Line1.size(), std::size_t{2});
+        QVERIFY(editor_->Line1.at(0)->y() < editor_->Line1.at(1)->y());
+    }
+
+    void focusStartsOnTheCharacterTabs() { QCOMPARE(QApplication::focusWidget(), focusTarget("tbsOptions")); }
+
+    void beforeALoadTabVisitsOnlyTheTwoTabStrips() {
+        QWidget* first = focusTarget("tbsOptions");
+        QWidget* second = focusTarget("TabStrip1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
+
+    void onceEnabledTabFollowsTheOrderAndWraps() {
+        editor_->picOptions->setEnabled(true);
+        editor_->Frame1->setEnabled(true);
+        const auto order = EditorTabOrder();
+        QCOMPARE(QApplication::focusWidget(), focusTarget(order[0]));
+        for (std::size_t i = 1; i <= order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const char* expected = order[i % order.size()];
+            QVERIFY2(QApplication::focusWidget() == focusTarget(expected), expected);
+        }
+        // And back again with Shift+Tab.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), focusTarget(order[order.size() - 1]));
+    }
+
+    void disabledContainersRefuseInputBeforeALoad() {
+        const QList<QWidget*> inside = {editor_->txtJob, editor_->txtHPL, editor_->txtAmount,
+                                        editor_->txtMoney, editor_->txtCPoints};
+        for (QWidget* box : inside) {
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClicks(box, QStringLiteral("42"));
+            QVERIFY2(qobject_cast<QLineEdit*>(box)->text().isEmpty(), qPrintable(box->objectName()));
+            QVERIFY(!box->hasFocus());
+        }
+        QTest::mouseClick(editor_->chkAilments, Qt::LeftButton);
+        QTest::mouseClick(editor_->chkJobs, Qt::LeftButton);
+        QVERIFY(!editor_->chkAilments->isChecked());
+        QVERIFY(!editor_->chkJobs->isChecked());
+        QTest::keyClick(editor_->vsItem, Qt::Key_Down);
+        QCOMPARE(editor_->vsItem->value(), 1);
+        QCOMPARE(editor_->cboItem->currentIndex(), -1);
+    }
+
+    void ctrlSDoesNothingBeforeALoad() {
+        QSignalSpy saves(editor_->mnuFileSave, &QAction::triggered);
+        QTest::keySequence(editor_->windowHandle(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(saves.count(), 0);
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void tabClicksBeforeALoadOnlySelectTheTab() {
+        QTabBar* tabs = editor_->tbsOptions->bar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+        QCOMPARE(editor_->tbsOptions->selectedTab(), 3);
+        QVERIFY(editor_->txtJob->text().isEmpty());
+        QCOMPARE(editor_->txtExp->text(), QStringLiteral("Next time..."));
+        QCOMPARE(editor_->currentCharacter(), 0);
+    }
+
+    void altAOpensAboutAtOnce() {
+        bool sawAbout = false;
+        WhenModalAppears<frmAbout>([&sawAbout](frmAbout* about) {
+            sawAbout = true;
+            about->close();
+        });
+        QTest::keyClick(editor_->windowHandle(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(sawAbout);
+    }
+
+    // Every control lies wholly inside its container.
+    void everyControlInsideItsContainer() {
+        for (const ControlPlace& place : EditorLayout()) {
+            QWidget* w = control(ObjectNameOf(place));
+            QVERIFY2(w != nullptr, place.name);
+            const QRect inside = w->parentWidget()->rect();
+            QVERIFY2(inside.contains(w->geometry()), qPrintable(ObjectNameOf(place)));
+        }
+    }
+
+    // Controls of one container never cover each other, but for the panels that lie on their tab
+    // strips and the slot scroller, which stands in front of the item list's last pixel column.
+    void noControlCoversAnother() {
+        const auto layout = EditorLayout();
+        for (std::size_t i = 0; i < layout.size(); ++i) {
+            for (std::size_t j = i + 1; j < layout.size(); ++j) {
+                if (qstrcmp(layout[i].container, layout[j].container) != 0)
+                    continue;
+                const bool panelOnStrip =
+                    layout[i].kind == ControlKind::TabStrip && layout[j].kind == ControlKind::Panel;
+                if (panelOnStrip)
+                    continue;
+                QWidget* a = control(ObjectNameOf(layout[i]));
+                QWidget* b = control(ObjectNameOf(layout[j]));
+                const QRect overlap = a->geometry().intersected(b->geometry());
+                const bool scrollerOnList =
+                    b == editor_->vsItem && a == editor_->cboItem && overlap.width() <= 1;
+                if (scrollerOnList)
+                    continue;
+                QVERIFY2(overlap.isEmpty(),
+                         qPrintable(a->objectName() + QStringLiteral(" covers ") + b->objectName()));
+            }
+        }
+    }
+
+    // Every caption and initial text is fully visible in the font actually used.
+    void everyCaptionFullyVisible() {
+        for (QLabel* label : editor_->findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->objectName()));
+            QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(label->objectName()));
+        }
+        for (QCheckBox* box : {editor_->chkAilments, editor_->chkJobs}) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            const QRect textArea = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= textArea.width(),
+                     qPrintable(box->objectName()));
+            QVERIFY2(box->fontMetrics().height() <= textArea.height(), qPrintable(box->objectName()));
+        }
+
+        QStyleOptionFrame option;
+        option.initFrom(editor_->txtExp);
+        option.lineWidth =
+            editor_->txtExp->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, editor_->txtExp);
+        const QRect textArea =
+            editor_->txtExp->style()->subElementRect(QStyle::SE_LineEditContents, &option, editor_->txtExp);
+        const QFontMetrics boxMetrics(editor_->txtExp->font());
+        QVERIFY(boxMetrics.horizontalAdvance(editor_->txtExp->text()) <= textArea.width());
+        QVERIFY(boxMetrics.height() <= textArea.height());
+
+        for (TabStrip* strip : {editor_->tbsOptions, editor_->TabStrip1}) {
+            QTabBar* bar = strip->bar();
+            for (int i = 0; i < bar->count(); ++i)
+                QVERIFY(QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(i)) <
+                        bar->tabRect(i).width());
+            QVERIFY(bar->tabRect(bar->count() - 1).right() < strip->width());
+        }
+        const QFontMetrics frameMetrics(editor_->Frame1->font());
+        QVERIFY(frameMetrics.horizontalAdvance(QStringLiteral("Items & Money")) < editor_->Frame1->width());
+    }
+};
+
+QTEST_MAIN(WindowStartTest)
+#include "window_start_test.moc"
