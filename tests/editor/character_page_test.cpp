@@ -1,0 +1,596 @@
+// The character page on the real window: which field of which record each control shows, what
+// each box stores when typed into, and what merely viewing a record does to it.
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "editor/tab_strip.h"
+#include "editor_test_support.h"
+#include "state/character_record.h"
+#include "state/state_image.h"
+
+using namespace vexlorn;
+using namespace vexlorn::testing;
+
+namespace {
+
+constexpr qsizetype kRecordsOffset = 256;
+constexpr qsizetype kRecordsLength = 256;
+constexpr qsizetype kAilments = 2;
+constexpr qsizetype kHPL = 12;
+constexpr qsizetype kHPR = 14;
+constexpr int kMoneyInRange = 1234567;
+
+// Every byte differs from its neighbours, so a control reading the wrong offset shows a wrong
+// number. Hit points and money are put in range, so that viewing and saving leave them alone.
+QByteArray PatternedState() {
+    QByteArray bytes(kStateSize, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        PutByte(bytes, i, static_cast<int>((i * 37 + 11) & 0xFF));
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        PutLittleEndian(bytes, CharacterByte(n, kHPL), static_cast<quint32>(100 * n + 1), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPR), static_cast<quint32>(1000 * n + 2), 2);
+    }
+    PutLittleEndian(bytes, 28, kMoneyInRange, 4);
+    return bytes;
+}
+
+// The four records as the editor holds them, in file layout.
+QByteArray RecordsOf(const StateImage& image) {
+    QByteArray bytes;
+    for (const CharacterRecord& record : image.Characters) {
+        const RecordBytes encoded = EncodeCharacterRecord(record);
+        bytes.append(reinterpret_cast<const char*>(encoded.data()), static_cast<qsizetype>(encoded.size()));
+    }
+    return bytes;
+}
+
+QByteArray RecordsOf(const QByteArray& state) {
+    return state.mid(kRecordsOffset, kRecordsLength);
+}
+
+// Where two byte strings first differ, for a failure message.
+QByteArray Difference(const QByteArray& actual, const QByteArray& expected) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1, expected %2").arg(actual.size()).arg(expected.size()).toLatin1();
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        if (actual.at(i) != expected.at(i))
+            return QStringLiteral("byte %1 is 0x%2, expected 0x%3")
+                .arg(i)
+                .arg(ByteAt(actual, i), 2, 16, QLatin1Char('0'))
+                .arg(ByteAt(expected, i), 2, 16, QLatin1Char('0'))
+                .toLatin1();
+    }
+    return "equal";
+}
+
+// A little-endian unsigned field of character `number` in a block of four records.
+int FieldIn(const QByteArray& records, int number, qsizetype offset, int width) {
+    int value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = value * 256 + ByteAt(records, 64 * (number - 1) + offset + i);
+    return value;
+}
+
+void PutFieldIn(QByteArray& records, int number, qsizetype offset, int value, int width) {
+    PutLittleEndian(records, 64 * (number - 1) + offset, static_cast<quint32>(value), width);
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+// The text a control shows; a check box shows whether it is checked.
+QString Shown(QWidget* control) {
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    return QStringLiteral("?");
+}
+
+// Clicks a tab of the character page with the mouse, as a user picks a character.
+void ClickTab(frmEditor& editor, int number) {
+    QTabBar* bar = editor.tbsOptions->bar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(number - 1).center());
+}
+
+// Clicks the box where its indicator and caption answer the mouse.
+void ClickCheckBox(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect hit = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, hit.center());
+}
+
+// Replaces the box's text by typing, as a user selects all and types over it.
+void TypeOver(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+const char* const kPageControls[] = {
+    "txtJob",  "txtLevel", "txtExp",  "chkAilments", "txtHPL",    "txtHPR",  "txtSkill",
+    "txtSTRL", "txtSTRR",  "txtAGIL", "txtAGIR",     "txtVITL",   "txtVITR", "txtINTL",
+    "txtINTR", "txtSPTL",  "txtSPTR", "txtMagEvd",   "txtMagDef", "txtHit",  "txtATKL",
+    "txtATKR", "txtGRDL",  "txtGRDR", "txtEvd",
+};
+
+struct ByteBox {
+    const char* name;
+    int offset;
+};
+
+// The byte boxes of the page with their field's offset in the record.
+const ByteBox kByteBoxes[] = {
+    {"txtJob", 0},   {"txtLevel", 1},   {"txtSkill", 16},  {"txtSTRL", 18}, {"txtSTRR", 23}, {"txtAGIL", 19},
+    {"txtAGIR", 24}, {"txtVITL", 20},   {"txtVITR", 25},   {"txtINTL", 21}, {"txtINTR", 26}, {"txtSPTL", 22},
+    {"txtSPTR", 27}, {"txtMagEvd", 30}, {"txtMagDef", 31}, {"txtHit", 34},  {"txtATKL", 33}, {"txtATKR", 35},
+    {"txtGRDL", 43}, {"txtGRDR", 45},   {"txtEvd", 44},
+};
+
+} // namespace
+
+class CharacterPageTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString path_;
+
+    // Writes the fixture and loads it through the Load command and its dialog.
+    bool Load(frmEditor& editor, const QByteArray& bytes) {
+        path_ = dir_->filePath(QStringLiteral("party.st0"));
+        if (!WriteFile(path_, bytes))
+            return false;
+        LoadThroughDialog(editor, path_);
+        return SameFile(editor.stateFileName(), path_) && editor.mnuFileSave->isEnabled();
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+
+    void eachControlShowsItsFieldOfEachRecord_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<int>>("values"); // for characters 1..4
+        QTest::addColumn<QStringList>("shown");
+
+        for (const ByteBox& box : kByteBoxes) {
+            const QList<int> values{box.offset + 2, box.offset + 101, 250 - box.offset, 255};
+            QStringList shown;
+            for (int value : values)
+                shown << QString::number(value);
+            QTest::newRow(box.name) << box.name << box.offset << 1 << values << shown;
+        }
+        // Hit points are signed 16-bit; values above 255 show that both bytes are read.
+        QTest::newRow("txtHPL") << "txtHPL" << 12 << 2 << QList<int>{0, 9999, 256, 4660}
+                                << QStringList{"0", "9999", "256", "4660"};
+        QTest::newRow("txtHPR") << "txtHPR" << 14 << 2 << QList<int>{9998, 1, 4661, 300}
+                                << QStringList{"9998", "1", "4661", "300"};
+        // Experience: ExpLow (16 bits) then ExpHigh, shown as one unsigned number.
+        QTest::newRow("txtExp") << "txtExp" << 3 << 3 << QList<int>{40000, 100000, 16777215, 65536}
+                                << QStringList{"40000", "100000", "16777215", "65536"};
+        // The box is checked exactly when the record has no ailments.
+        QTest::newRow("chkAilments") << "chkAilments" << 2 << 1 << QList<int>{0, 0x40, 0x80, 0x01}
+                                     << QStringList{"checked", "unchecked", "unchecked", "unchecked"};
+        QTest::newRow("chkAilments, first with ailments")
+            << "chkAilments" << 2 << 1 << QList<int>{0x40, 0, 0xFF, 0}
+            << QStringList{"unchecked", "checked", "unchecked", "checked"};
+    }
+
+    void eachControlShowsItsFieldOfEachRecord() {
+        QFETCH(QString, control);
+        QFETCH(int, offset);
+        QFETCH(int, width);
+        QFETCH(QList<int>, values);
+        QFETCH(QStringList, shown);
+
+        QByteArray bytes = PatternedState();
+        for (int n = 1; n <= kCharacterCount; ++n)
+            PutLittleEndian(bytes, CharacterByte(n, offset), static_cast<quint32>(values.at(n - 1)), width);
+
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, bytes));
+        auto* widget = editor->findChild<QWidget*>(control);
+        QVERIFY(widget != nullptr);
+
+        QCOMPARE(int{editor->currentCharacter()}, 1);
+        QCOMPARE(Shown(widget), shown.at(0));
+        for (int n : {2, 3, 4, 1, 3, 2}) {
+            ClickTab(*editor, n);
+            QCOMPARE(editor->tbsOptions->selectedTab(), n);
+            QCOMPARE(int{editor->currentCharacter()}, n);
+            QCOMPARE(Shown(widget), shown.at(n - 1));
+        }
+    }
+
+    void pageFillSetsTheControlsInOrder() {
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PatternedState()));
+
+        // Every field differs between the first two records, so each box changes exactly once.
+        // The ailment box is set with its signals blocked, so it is not heard here.
+        QStringList order;
+        for (const char* name : kPageControls) {
+            if (auto* edit = editor->findChild<QLineEdit*>(QString::fromLatin1(name)))
+                connect(edit, &QLineEdit::textChanged, this,
+                        [&order, name] { order << QString::fromLatin1(name); });
+        }
+        ClickTab(*editor, 2);
+
+        QStringList expected;
+        for (const char* name : kPageControls) {
+            if (QLatin1String(name) != QLatin1String("chkAilments"))
+                expected << QString::fromLatin1(name);
+        }
+        QCOMPARE(order, expected);
+    }
+
+    void typingStoresIntoItsOwnFieldOnly_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("typed"); // in range; character n gets typed + n
+
+        for (const ByteBox& box : kByteBoxes)
+            QTest::newRow(box.name) << box.name << box.offset << 1 << 255 << 200;
+        QTest::newRow("txtHPL") << "txtHPL" << 12 << 2 << 9999 << 4660;
+        QTest::newRow("txtHPR") << "txtHPR" << 14 << 2 << 9999 << 8738;
+    }
+
+    void typingStoresIntoItsOwnFieldOnly() {
+        QFETCH(QString, control);
+        QFETCH(int, offset);
+        QFETCH(int, width);
+        QFETCH(int, limit);
+        QFETCH(int, typed);
+
+        const QByteArray bytes = PatternedState();
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, bytes));
+        auto* edit = editor->findChild<QLineEdit*>(control);
+        QVERIFY(edit != nullptr);
+
+        QByteArray expected = RecordsOf(bytes);
+        for (int n = 1; n <= kCharacterCount; ++n) {
+            ClickTab(*editor, n);
+            QCOMPARE(int{editor->currentCharacter()}, n);
+
+            TypeOver(edit, QString::number(limit + 1));
+            QCOMPARE(edit->text(), QString::number(limit));
+            QCOMPARE(FieldIn(RecordsOf(editor->stateImage()), n, offset, width), limit);
+
+            TypeOver(edit, QString::number(typed + n));
+            QCOMPARE(edit->text(), QString::number(typed + n));
+            PutFieldIn(expected, n, offset, typed + n, width);
+            const QByteArray actual = RecordsOf(editor->stateImage());
+            QVERIFY2(actual == expected, Difference(actual, expected).constData());
+        }
+
+        // Each record kept its own value through the other characters' edits.
+        for (int n = 1; n <= kCharacterCount; ++n) {
+            ClickTab(*editor, n);
+            QCOMPARE(edit->text(), QString::number(typed + n));
+        }
+        const QByteArray actual = RecordsOf(editor->stateImage());
+        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+    }
+
+    void typedTextIsClampedAndRounded_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text"); // what the box shows afterwards
+        QTest::addColumn<int>("stored");
+
+        QTest::newRow("byte 300") << "txtSkill" << 16 << 1 << "300"
+                                  << "255" << 255;
+        QTest::newRow("byte 255") << "txtSkill" << 16 << 1 << "255"
+                                  << "255" << 255;
+        QTest::newRow("byte -5") << "txtSkill" << 16 << 1 << "-5"
+                                 << "0" << 0;
+        QTest::newRow("byte 2.5") << "txtSkill" << 16 << 1 << "2.5"
+                                  << "2.5" << 2;
+        QTest::newRow("byte 3.5") << "txtSkill" << 16 << 1 << "3.5"
+                                  << "3.5" << 4;
+        QTest::newRow("byte 254.5") << "txtSkill" << 16 << 1 << "254.5"
+                                    << "254.5" << 254;
+        QTest::newRow("byte abc") << "txtSkill" << 16 << 1 << "abc"
+                                  << "abc" << 0;
+        QTest::newRow("byte 12abc") << "txtSkill" << 16 << 1 << "12abc"
+                                    << "12abc" << 12;
+        QTest::newRow("byte empty") << "txtSkill" << 16 << 1 << ""
+                                    << "" << 0;
+        QTest::newRow("hp 10000") << "txtHPL" << 12 << 2 << "10000"
+                                  << "9999" << 9999;
+        QTest::newRow("hp 9999") << "txtHPL" << 12 << 2 << "9999"
+                                 << "9999" << 9999;
+        QTest::newRow("hp 300") << "txtHPR" << 14 << 2 << "300"
+                                << "300" << 300;
+        QTest::newRow("hp -5") << "txtHPR" << 14 << 2 << "-5"
+                               << "0" << 0;
+        QTest::newRow("hp 2.5") << "txtHPL" << 12 << 2 << "2.5"
+                                << "2.5" << 2;
+        QTest::newRow("hp 3.5") << "txtHPL" << 12 << 2 << "3.5"
+                                << "3.5" << 4;
+        QTest::newRow("hp abc") << "txtHPR" << 14 << 2 << "abc"
+                                << "abc" << 0;
+        QTest::newRow("hp 12abc") << "txtHPR" << 14 << 2 << "12abc"
+                                  << "12abc" << 12;
+        QTest::newRow("hp empty") << "txtHPL" << 12 << 2 << ""
+                                  << "" << 0;
+    }
+
+    void typedTextIsClampedAndRounded() {
+        QFETCH(QString, control);
+        QFETCH(int, offset);
+        QFETCH(int, width);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, stored);
+
+        const QByteArray bytes = PatternedState();
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, bytes));
+        auto* edit = editor->findChild<QLineEdit*>(control);
+        QVERIFY(edit != nullptr);
+
+        constexpr int kCharacter = 2;
+        ClickTab(*editor, kCharacter);
+        QVERIFY(FieldIn(RecordsOf(bytes), kCharacter, offset, width) != stored);
+        TypeOver(edit, typed);
+
+        QCOMPARE(edit->text(), text);
+        QByteArray expected = RecordsOf(bytes);
+        PutFieldIn(expected, kCharacter, offset, stored, width);
+        const QByteArray actual = RecordsOf(editor->stateImage());
+        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+    }
+
+    void viewingBringsHitPointsIntoRange_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("held"); // the 16 bits in the file
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("stored");
+
+        QTest::newRow("HPL 0xFFFF") << "txtHPL" << 12 << 0xFFFF << QStringList{"-1", "0"} << 0;
+        QTest::newRow("HPL 0x8000") << "txtHPL" << 12 << 0x8000 << QStringList{"-32768", "0"} << 0;
+        QTest::newRow("HPR 0xFFFF") << "txtHPR" << 14 << 0xFFFF << QStringList{"-1", "0"} << 0;
+        QTest::newRow("HPR 0x8001") << "txtHPR" << 14 << 0x8001 << QStringList{"-32767", "0"} << 0;
+        QTest::newRow("HPL 10000") << "txtHPL" << 12 << 10000 << QStringList{"10000", "9999"} << 9999;
+        QTest::newRow("HPR 32767") << "txtHPR" << 14 << 32767 << QStringList{"32767", "9999"} << 9999;
+        QTest::newRow("HPL 9999 kept") << "txtHPL" << 12 << 9999 << QStringList{"9999"} << 9999;
+        QTest::newRow("HPR 0 kept") << "txtHPR" << 14 << 0 << QStringList{"0"} << 0;
+    }
+
+    void viewingBringsHitPointsIntoRange() {
+        QFETCH(QString, control);
+        QFETCH(int, offset);
+        QFETCH(int, held);
+        QFETCH(QStringList, texts);
+        QFETCH(int, stored);
+
+        constexpr int kCharacter = 2;
+        QByteArray bytes = PatternedState();
+        PutLittleEndian(bytes, CharacterByte(kCharacter, offset), static_cast<quint32>(held), 2);
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, bytes));
+        auto* edit = editor->findChild<QLineEdit*>(control);
+        QVERIFY(edit != nullptr);
+
+        QSignalSpy shown(edit, &QLineEdit::textChanged);
+        ClickTab(*editor, kCharacter);
+        // The clamp rewrites the box from inside the handler of the first text, so observers
+        // connected after that handler get the rewrite first: compare the texts, not their order.
+        QStringList seen;
+        for (const QList<QVariant>& arguments : shown)
+            seen << arguments.at(0).toString();
+        seen.sort();
+        QStringList expectedTexts = texts;
+        expectedTexts.sort();
+        QCOMPARE(seen, expectedTexts);
+        QCOMPARE(edit->text(), texts.last());
+
+        QByteArray expected = RecordsOf(bytes);
+        PutFieldIn(expected, kCharacter, offset, stored, 2);
+        const QByteArray actual = RecordsOf(editor->stateImage());
+        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+
+        editor->mnuFileSave_Click();
+        const QByteArray saved = ReadFile(path_);
+        QCOMPARE(FieldIn(RecordsOf(saved), kCharacter, offset, 2), stored);
+    }
+
+    void switchingTabsLeavesRecordsAlone() {
+        QByteArray bytes = PatternedState();
+        const int ailments[] = {0, 0x40, 0x80, 0x01};
+        for (int n = 1; n <= kCharacterCount; ++n)
+            PutByte(bytes, CharacterByte(n, kAilments), ailments[n - 1]);
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, bytes));
+
+        for (int n : {2, 3, 4, 1, 4, 2, 3, 1}) {
+            ClickTab(*editor, n);
+            QCOMPARE(int{editor->currentCharacter()}, n);
+            const QByteArray actual = RecordsOf(editor->stateImage());
+            QVERIFY2(actual == RecordsOf(bytes), Difference(actual, RecordsOf(bytes)).constData());
+        }
+
+        editor->mnuFileSave_Click();
+        const QByteArray saved = ReadFile(path_);
+        QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
+    }
+
+    void pageFillKeepsEachRecordsAilments_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+
+        // The second record is filled while the box still shows the first one's state.
+        QTest::newRow("0x40 shown after a checked box") << 0 << 0x40;
+        QTest::newRow("0x80 shown after a checked box") << 0 << 0x80;
+        QTest::newRow("0 shown after an unchecked box") << 0x40 << 0;
+        QTest::newRow("0xFF shown after 0x01") << 0x01 << 0xFF;
+    }
+
+    void pageFillKeepsEachRecordsAilments() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+
+        QByteArray bytes = PatternedState();
+        PutByte(bytes, CharacterByte(1, kAilments), first);
+        PutByte(bytes, CharacterByte(2, kAilments), second);
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, bytes));
+        QCOMPARE(editor->chkAilments->isChecked(), first == 0);
+
+        ClickTab(*editor, 2);
+        QCOMPARE(editor->chkAilments->isChecked(), second == 0);
+        ClickTab(*editor, 1);
+        QCOMPARE(editor->chkAilments->isChecked(), first == 0);
+        ClickTab(*editor, 2);
+
+        QCOMPARE(int{editor->stateImage().Characters[0].Ailments}, first);
+        QCOMPARE(int{editor->stateImage().Characters[1].Ailments}, second);
+        const QByteArray actual = RecordsOf(editor->stateImage());
+        QVERIFY2(actual == RecordsOf(bytes), Difference(actual, RecordsOf(bytes)).constData());
+
+        editor->mnuFileSave_Click();
+        const QByteArray saved = ReadFile(path_);
+        QCOMPARE(ByteAt(saved, CharacterByte(2, kAilments)), second);
+        QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
+    }
+
+    void clickingAilmentsStores_data() {
+        QTest::addColumn<int>("held");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<int>("stored");
+
+        QTest::newRow("0x40, checked") << 0x40 << 1 << 0;
+        QTest::newRow("0x40, checked then unchecked") << 0x40 << 2 << 128;
+        QTest::newRow("0x80, checked") << 0x80 << 1 << 0;
+        QTest::newRow("0xFF, checked then unchecked") << 0xFF << 2 << 128;
+        QTest::newRow("0, unchecked") << 0 << 1 << 128;
+        QTest::newRow("0, unchecked then checked") << 0 << 2 << 0;
+        QTest::newRow("0, three clicks") << 0 << 3 << 128;
+    }
+
+    void clickingAilmentsStores() {
+        QFETCH(int, held);
+        QFETCH(int, clicks);
+        QFETCH(int, stored);
+
+        // The third record is filled after the second, whose box is checked.
+        constexpr int kCharacter = 3;
+        QByteArray bytes = PatternedState();
+        PutByte(bytes, CharacterByte(2, kAilments), 0);
+        PutByte(bytes, CharacterByte(kCharacter, kAilments), held);
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, bytes));
+        ClickTab(*editor, 2);
+        QVERIFY(editor->chkAilments->isChecked());
+        ClickTab(*editor, kCharacter);
+        QCOMPARE(editor->chkAilments->isChecked(), held == 0);
+
+        for (int i = 0; i < clicks; ++i) {
+            const bool before = editor->chkAilments->isChecked();
+            ClickCheckBox(editor->chkAilments);
+            QCOMPARE(editor->chkAilments->isChecked(), !before);
+        }
+
+        QByteArray expected = RecordsOf(bytes);
+        PutFieldIn(expected, kCharacter, kAilments, stored, 1);
+        const QByteArray actual = RecordsOf(editor->stateImage());
+        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+
+        // Looking at another record and back shows what was stored.
+        ClickTab(*editor, 1);
+        ClickTab(*editor, kCharacter);
+        QCOMPARE(editor->chkAilments->isChecked(), stored == 0);
+
+        editor->mnuFileSave_Click();
+        QCOMPARE(ByteAt(ReadFile(path_), CharacterByte(kCharacter, kAilments)), stored);
+    }
+
+    void experienceIsShownAndNeverStored_data() {
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("0x9C40, 0") << 0x9C40 << 0x00 << "40000";
+        QTest::newRow("0x86A0, 1") << 0x86A0 << 0x01 << "100000";
+        QTest::newRow("0xFFFF, 0xFF") << 0xFFFF << 0xFF << "16777215";
+        QTest::newRow("0x8000, 0") << 0x8000 << 0x00 << "32768";
+        QTest::newRow("0xFFFF, 0") << 0xFFFF << 0x00 << "65535";
+        QTest::newRow("0, 0") << 0x0000 << 0x00 << "0";
+        QTest::newRow("0x0001, 1") << 0x0001 << 0x01 << "65537";
+        QTest::newRow("0x000A, 5") << 0x000A << 0x05 << "327690";
+        QTest::newRow("0, 0x10") << 0x0000 << 0x10 << "1048576";
+        QTest::newRow("0x00FF, 0") << 0x00FF << 0x00 << "255";
+    }
+
+    void experienceIsShownAndNeverStored() {
+        QFETCH(int, low);
+        QFETCH(int, high);
+        QFETCH(QString, shown);
+
+        constexpr int kCharacter = 4;
+        QByteArray bytes = PatternedState();
+        PutLittleEndian(bytes, CharacterByte(kCharacter, 3), static_cast<quint32>(low), 2);
+        PutByte(bytes, CharacterByte(kCharacter, 5), high);
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, bytes));
+        ClickTab(*editor, kCharacter);
+
+        QCOMPARE(editor->txtExp->text(), shown);
+        QVERIFY(!editor->txtExp->isEnabled());
+
+        // Typing at the box reaches nothing, and a Save writes the experience as it was loaded.
+        QTest::keyClicks(editor->txtExp, QStringLiteral("7"));
+        QCOMPARE(editor->txtExp->text(), shown);
+        editor->mnuFileSave_Click();
+        const QByteArray saved = ReadFile(path_);
+        QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
+    }
+
+    void pageFillWaitsForALoad() {
+        auto editor = ShowEditor();
+        QStringList before;
+        for (const char* name : kPageControls) {
+            auto* control = editor->findChild<QWidget*>(QString::fromLatin1(name));
+            QVERIFY2(control != nullptr, name);
+            before << Shown(control);
+        }
+
+        ClickTab(*editor, 3);
+        editor->tbsOptions->bar()->setCurrentIndex(1);
+        editor->tbsOptions_Click();
+
+        QStringList after;
+        for (const char* name : kPageControls)
+            after << Shown(editor->findChild<QWidget*>(QString::fromLatin1(name)));
+        QCOMPARE(after, before);
+        QCOMPARE(int{editor->currentCharacter()}, 0);
+        QVERIFY(editor->stateImage() == StateImage{});
+    }
+};
+
+QTEST_MAIN(CharacterPageTest)
+#include "character_page_test.moc"

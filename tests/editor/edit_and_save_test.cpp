@@ -1,0 +1,250 @@
+// A whole session through the window: load a state file, edit every kind of value on the
+// character page and the items panel, save, and compare every byte of the file.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "editor/tab_strip.h"
+#include "editor_test_support.h"
+#include "state/state_image.h"
+
+using namespace vexlorn;
+using namespace vexlorn::testing;
+
+namespace {
+
+constexpr qsizetype kCPoints = 27;
+constexpr qsizetype kMoney = 28;
+constexpr qsizetype kJobFlags = 33;
+constexpr qsizetype kItemIds = 192;
+constexpr qsizetype kItemAmounts = 224;
+
+// Random bytes from a fixed seed, with what the editor would otherwise correct put in range:
+// hit points within 0..9999 and money within 0..9999999. The first character has no ailments;
+// the others keep whatever the generator gave them.
+QByteArray SessionState(qsizetype tail) {
+    QRandomGenerator random(20240611);
+    QByteArray bytes(kStateSize + tail, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        PutByte(bytes, i, static_cast<int>(random.bounded(256)));
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        PutLittleEndian(bytes, CharacterByte(n, 12), random.bounded(10000u), 2);
+        PutLittleEndian(bytes, CharacterByte(n, 14), random.bounded(10000u), 2);
+    }
+    PutByte(bytes, CharacterByte(1, 2), 0);
+    PutLittleEndian(bytes, kMoney, random.bounded(10000000u), 4);
+    // The job flags are neither 0xFF nor equal, so that a write of them shows.
+    PutByte(bytes, 32, 0x12);
+    PutByte(bytes, kJobFlags, 0x34);
+    PutByte(bytes, kJobFlags + 1, 0x56);
+    return bytes;
+}
+
+QByteArray Difference(const QByteArray& actual, const QByteArray& expected) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1, expected %2").arg(actual.size()).arg(expected.size()).toLatin1();
+    QStringList differences;
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        if (actual.at(i) != expected.at(i))
+            differences << QStringLiteral("byte %1 is 0x%2, expected 0x%3")
+                               .arg(i)
+                               .arg(ByteAt(actual, i), 2, 16, QLatin1Char('0'))
+                               .arg(ByteAt(expected, i), 2, 16, QLatin1Char('0'));
+    }
+    return differences.isEmpty() ? QByteArray("equal") : differences.join(QStringLiteral("; ")).toLatin1();
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+void ClickTab(frmEditor& editor, int number) {
+    QTabBar* bar = editor.tbsOptions->bar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(number - 1).center());
+}
+
+void ClickCheckBox(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect hit = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, hit.center());
+}
+
+void TypeOver(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+// Moves the scroller one slot at a time with the arrow keys, as a user would.
+void ScrollTo(QScrollBar* scroller, int slot) {
+    while (scroller->value() < slot)
+        QTest::keyClick(scroller, Qt::Key_Down);
+    while (scroller->value() > slot)
+        QTest::keyClick(scroller, Qt::Key_Up);
+}
+
+} // namespace
+
+class EditAndSaveTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    // Edits one field of each character, three inventory slots, the money and the C points, and
+    // writes each edit into `expected`.
+    static void EditEverything(frmEditor& editor, QByteArray& expected) {
+        ClickTab(editor, 2);
+        ClickTab(editor, 1);
+        TypeOver(editor.txtLevel, QStringLiteral("77"));
+        QCOMPARE(editor.txtLevel->text(), QStringLiteral("77"));
+        PutByte(expected, CharacterByte(1, 1), 77);
+
+        ClickTab(editor, 2);
+        TypeOver(editor.txtHPR, QStringLiteral("4321"));
+        PutLittleEndian(expected, CharacterByte(2, 14), 4321, 2);
+
+        ClickTab(editor, 3);
+        TypeOver(editor.txtSTRR, QStringLiteral("300"));
+        QCOMPARE(editor.txtSTRR->text(), QStringLiteral("255"));
+        PutByte(expected, CharacterByte(3, 23), 255);
+
+        ClickTab(editor, 4);
+        TypeOver(editor.txtEvd, QStringLiteral("12"));
+        PutByte(expected, CharacterByte(4, 44), 12);
+        // One click turns the box over, and stores the state it turns to.
+        const bool hadNone = editor.chkAilments->isChecked();
+        QCOMPARE(hadNone, ByteAt(expected, CharacterByte(4, 2)) == 0);
+        ClickCheckBox(editor.chkAilments);
+        QCOMPARE(editor.chkAilments->isChecked(), !hadNone);
+        PutByte(expected, CharacterByte(4, 2), hadNone ? 128 : 0);
+
+        ScrollTo(editor.vsItem, 5);
+        editor.cboItem->setCurrentIndex(42);
+        TypeOver(editor.txtAmount, QStringLiteral("17"));
+        PutByte(expected, kItemIds + 4, 42);
+        PutByte(expected, kItemAmounts + 4, 17);
+
+        editor.vsItem->setValue(32);
+        editor.cboItem->setCurrentIndex(255);
+        TypeOver(editor.txtAmount, QStringLiteral("300"));
+        QCOMPARE(editor.txtAmount->text(), QStringLiteral("255"));
+        PutByte(expected, kItemIds + 31, 255);
+        PutByte(expected, kItemAmounts + 31, 255);
+
+        ScrollTo(editor.vsItem, 1);
+        editor.cboItem->setCurrentIndex(0);
+        TypeOver(editor.txtAmount, QString());
+        PutByte(expected, kItemIds, 0);
+        PutByte(expected, kItemAmounts, 0);
+
+        TypeOver(editor.txtMoney, QStringLiteral("1234567"));
+        PutLittleEndian(expected, kMoney, 1234567, 4);
+        TypeOver(editor.txtCPoints, QStringLiteral("200"));
+        PutByte(expected, kCPoints, 200);
+
+        // Back to the first character: its edit is still there, and the page fill adds nothing.
+        ClickTab(editor, 1);
+        QCOMPARE(editor.txtLevel->text(), QStringLiteral("77"));
+        editor.vsItem->setValue(5);
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+
+    void savedFileHoldsExactlyTheEdits_data() {
+        QTest::addColumn<bool>("allJobs");
+        QTest::addColumn<int>("tail"); // bytes after the 512 that the editor knows
+
+        QTest::newRow("512 bytes") << false << 0;
+        QTest::newRow("512 bytes, all jobs") << true << 0;
+        QTest::newRow("longer file") << false << 1000;
+        QTest::newRow("longer file, all jobs") << true << 37;
+    }
+
+    void savedFileHoldsExactlyTheEdits() {
+        QFETCH(bool, allJobs);
+        QFETCH(int, tail);
+
+        const QByteArray original = SessionState(tail);
+        const QString path = dir_->filePath(QStringLiteral("quest.st2"));
+        QVERIFY(WriteFile(path, original));
+        auto editor = ShowEditor();
+        LoadThroughDialog(*editor, path);
+        QVERIFY(SameFile(editor->stateFileName(), path));
+        QVERIFY(editor->mnuFileSave->isEnabled());
+        QVERIFY(editor->chkAilments->isChecked());
+
+        QByteArray expected = original;
+        EditEverything(*editor, expected);
+        if (QTest::currentTestFailed())
+            return;
+        if (allJobs) {
+            ClickCheckBox(editor->chkJobs);
+            QVERIFY(editor->chkJobs->isChecked());
+            PutByte(expected, kJobFlags, 0xFF);
+            PutByte(expected, kJobFlags + 1, 0xFF);
+        }
+
+        editor->mnuFileSave_Click();
+        const QByteArray saved = ReadFile(path);
+        QVERIFY2(saved == expected, Difference(saved, expected).constData());
+
+        // The save reloads the file and puts the scroller back at slot 1.
+        QCOMPARE(editor->vsItem->value(), 1);
+        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #1"));
+        QCOMPARE(editor->cboItem->currentText(), QStringLiteral("0-Nothing"));
+        QCOMPARE(editor->txtAmount->text(), QStringLiteral("0"));
+        QCOMPARE(editor->txtMoney->text(), QStringLiteral("1234567"));
+        QCOMPARE(editor->txtCPoints->text(), QStringLiteral("200"));
+
+        // Saving again without edits writes the same bytes.
+        editor->mnuFileSave_Click();
+        const QByteArray again = ReadFile(path);
+        QVERIFY2(again == expected, Difference(again, expected).constData());
+    }
+
+    void saveWithoutEditsKeepsEveryByte_data() {
+        QTest::addColumn<int>("tail");
+
+        QTest::newRow("512 bytes") << 0;
+        QTest::newRow("longer file") << 200;
+    }
+
+    void saveWithoutEditsKeepsEveryByte() {
+        QFETCH(int, tail);
+
+        const QByteArray original = SessionState(tail);
+        const QString path = dir_->filePath(QStringLiteral("quest.st3"));
+        QVERIFY(WriteFile(path, original));
+        auto editor = ShowEditor();
+        LoadThroughDialog(*editor, path);
+        QVERIFY(SameFile(editor->stateFileName(), path));
+        for (int n : {2, 3, 4, 1})
+            ClickTab(*editor, n);
+        editor->vsItem->setValue(20);
+
+        editor->mnuFileSave_Click();
+        const QByteArray saved = ReadFile(path);
+        QVERIFY2(saved == original, Difference(saved, original).constData());
+    }
+};
+
+QTEST_MAIN(EditAndSaveTest)
+#include "edit_and_save_test.moc"

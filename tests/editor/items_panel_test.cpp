@@ -1,0 +1,409 @@
+// The items and money panel on the real window: walking the 32 inventory slots, choosing an
+// item, typing an amount, and the two boxes that only a Save reads.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include "editor/item_name_table.h"
+#include "editor_test_support.h"
+#include "state/state_image.h"
+
+using namespace vexlorn;
+using namespace vexlorn::testing;
+
+namespace {
+
+constexpr qsizetype kItemIds = 192;
+constexpr qsizetype kItemAmounts = 224;
+constexpr int kMoneyInRange = 765432;
+
+int FixtureItem(int slot) {
+    return (slot * 53 + 7) & 0xFF;
+}
+int FixtureAmount(int slot) {
+    return (slot * 29 + 3) & 0xFF;
+}
+
+// Every slot holds its own item and amount; hit points and money are in range, so that nothing
+// but the panel's own handlers could change the image.
+QByteArray PanelState() {
+    QByteArray bytes(kStateSize, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        PutByte(bytes, i, static_cast<int>((i * 41 + 5) & 0xFF));
+    for (int n = 1; n <= kCharacterCount; ++n) {
+        PutLittleEndian(bytes, CharacterByte(n, 12), static_cast<quint32>(50 * n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, 14), static_cast<quint32>(60 * n), 2);
+    }
+    for (int slot = 1; slot <= kInventorySlots; ++slot) {
+        PutByte(bytes, kItemIds + slot - 1, FixtureItem(slot));
+        PutByte(bytes, kItemAmounts + slot - 1, FixtureAmount(slot));
+    }
+    PutByte(bytes, 27, 42);
+    PutLittleEndian(bytes, 28, kMoneyInRange, 4);
+    return bytes;
+}
+
+QString EntryText(int id) {
+    return QString::fromLatin1(ItemNameTable.at(static_cast<std::size_t>(id)));
+}
+
+bool SameFile(const QString& a, const QString& b) {
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+void TypeOver(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class ItemsPanelTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<QTemporaryDir> dir_;
+
+    bool Load(frmEditor& editor, const QByteArray& bytes) {
+        const QString path = dir_->filePath(QStringLiteral("party.st1"));
+        if (!WriteFile(path, bytes))
+            return false;
+        LoadThroughDialog(editor, path);
+        return SameFile(editor.stateFileName(), path) && editor.mnuFileSave->isEnabled();
+    }
+
+    // What the panel shows must be the slot's own item and amount, and the caption its number.
+    // Until the scroller first moves, the caption keeps the one that the window was made with.
+    static void CheckShowsSlot(const frmEditor& editor, const StateImage& image, int slot,
+                               bool scrolled = true) {
+        const auto index = static_cast<std::size_t>(slot - 1);
+        QCOMPARE(editor.vsItem->value(), slot);
+        QCOMPARE(editor.cboItem->currentIndex(), int{image.ItemIds[index]});
+        QCOMPARE(editor.cboItem->currentText(), EntryText(image.ItemIds[index]));
+        QCOMPARE(editor.txtAmount->text(), QString::number(image.ItemAmounts[index]));
+        QCOMPARE(editor.lblItem->text(),
+                 scrolled ? QStringLiteral("Item #%1").arg(slot) : QStringLiteral("Item #01:"));
+    }
+
+  private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+
+    void scrollingShowsTheSlot_data() {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<bool>("byKeys");
+
+        QTest::newRow("7 by value") << 7 << false;
+        QTest::newRow("32 by value") << 32 << false;
+        QTest::newRow("2 by value") << 2 << false;
+        QTest::newRow("7 by keys") << 7 << true;
+        QTest::newRow("32 by keys") << 32 << true;
+    }
+
+    void scrollingShowsTheSlot() {
+        QFETCH(int, slot);
+        QFETCH(bool, byKeys);
+
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        const StateImage loaded = editor->stateImage();
+
+        if (byKeys) {
+            for (int i = 1; i < slot; ++i)
+                QTest::keyClick(editor->vsItem, Qt::Key_Down);
+        } else {
+            editor->vsItem->setValue(slot);
+        }
+        CheckShowsSlot(*editor, loaded, slot);
+        QCOMPARE(editor->cboItem->currentIndex(), FixtureItem(slot));
+        QCOMPARE(editor->txtAmount->text(), QString::number(FixtureAmount(slot)));
+        QVERIFY(editor->stateImage() == loaded);
+    }
+
+    void walkingEverySlotLeavesTheImage() {
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        const StateImage loaded = editor->stateImage();
+
+        for (int slot = 2; slot <= kInventorySlots; ++slot) {
+            QTest::keyClick(editor->vsItem, Qt::Key_Down);
+            CheckShowsSlot(*editor, loaded, slot);
+        }
+        for (int slot = kInventorySlots - 1; slot >= 1; --slot) {
+            QTest::keyClick(editor->vsItem, Qt::Key_Up);
+            CheckShowsSlot(*editor, loaded, slot);
+        }
+        QVERIFY(editor->stateImage() == loaded);
+    }
+
+    void scrollerStaysWithinTheSlots_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key"); // 0: the value below is set directly
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("slot");
+
+        QTest::newRow("set 0") << 5 << 0 << 0 << 1;
+        QTest::newRow("set 33") << 5 << 0 << 33 << 32;
+        QTest::newRow("set -1 at 1") << 1 << 0 << -1 << 1;
+        QTest::newRow("set 100 at 32") << 32 << 0 << 100 << 32;
+        QTest::newRow("Up at 1") << 1 << int{Qt::Key_Up} << 0 << 1;
+        QTest::newRow("Down at 32") << 32 << int{Qt::Key_Down} << 0 << 32;
+        QTest::newRow("PageUp at 1") << 1 << int{Qt::Key_PageUp} << 0 << 1;
+        QTest::newRow("PageDown at 32") << 32 << int{Qt::Key_PageDown} << 0 << 32;
+        QTest::newRow("Down at 31") << 31 << int{Qt::Key_Down} << 0 << 32;
+        QTest::newRow("Up at 2") << 2 << int{Qt::Key_Up} << 0 << 1;
+        QTest::newRow("Home at 9") << 9 << int{Qt::Key_Home} << 0 << 1;
+        QTest::newRow("End at 9") << 9 << int{Qt::Key_End} << 0 << 32;
+    }
+
+    void scrollerStaysWithinTheSlots() {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, value);
+        QFETCH(int, slot);
+
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        const StateImage loaded = editor->stateImage();
+        editor->vsItem->setValue(from);
+        QCOMPARE(editor->vsItem->value(), from);
+
+        if (key == 0)
+            editor->vsItem->setValue(value);
+        else
+            QTest::keyClick(editor->vsItem, static_cast<Qt::Key>(key));
+
+        QCOMPARE(editor->vsItem->minimum(), 1);
+        QCOMPARE(editor->vsItem->maximum(), kInventorySlots);
+        CheckShowsSlot(*editor, loaded, slot, from != 1 || slot != 1);
+        QCOMPARE(editor->vsItem->value(), slot);
+        QVERIFY(editor->stateImage() == loaded);
+    }
+
+    void choosingAnEntryStoresItsIdentifier_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("5-HellClaw") << 5 << "5-HellClaw";
+        QTest::newRow("224-??????") << 224 << "224-??????";
+        QTest::newRow("0-Nothing") << 0 << "0-Nothing";
+        QTest::newRow("42-Tyrving") << 42 << "42-Tyrving";
+        QTest::newRow("255-??????") << 255 << "255-??????";
+    }
+
+    void choosingAnEntryStoresItsIdentifier() {
+        QFETCH(int, entry);
+        QFETCH(QString, text);
+
+        constexpr int kSlot = 3;
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        editor->vsItem->setValue(kSlot);
+        StateImage expected = editor->stateImage();
+        QVERIFY(FixtureItem(kSlot) != entry);
+
+        editor->cboItem->setCurrentIndex(entry);
+        QCOMPARE(editor->cboItem->currentText(), text);
+        expected.itemId(kSlot) = static_cast<std::uint8_t>(entry);
+        QVERIFY(editor->stateImage() == expected);
+        QCOMPARE(int{editor->stateImage().ItemIds[kSlot - 1]}, entry);
+
+        // Scrolling away and back shows the stored choice.
+        editor->vsItem->setValue(kSlot + 1);
+        editor->vsItem->setValue(kSlot);
+        QCOMPARE(editor->cboItem->currentText(), text);
+        QVERIFY(editor->stateImage() == expected);
+    }
+
+    void choosingByKeyStoresTheNextIdentifier() {
+        constexpr int kSlot = 3;
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        editor->vsItem->setValue(kSlot);
+        StateImage expected = editor->stateImage();
+
+        QTest::keyClick(editor->cboItem, Qt::Key_Down);
+        expected.itemId(kSlot) = static_cast<std::uint8_t>(FixtureItem(kSlot) + 1);
+        QCOMPARE(editor->cboItem->currentIndex(), FixtureItem(kSlot) + 1);
+        QVERIFY(editor->stateImage() == expected);
+    }
+
+    void everyEntryReadsBackItsOwnIdentifier() {
+        constexpr int kSlot = 4;
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        editor->vsItem->setValue(kSlot);
+        StateImage expected = editor->stateImage();
+        QCOMPARE(editor->cboItem->count(), kItemCount);
+
+        for (int id = 0; id < kItemCount; ++id) {
+            editor->cboItem->setCurrentIndex(id);
+            QVERIFY2(editor->cboItem->currentText().startsWith(QString::number(id) + QLatin1Char('-')),
+                     qPrintable(editor->cboItem->currentText()));
+            QCOMPARE(int{editor->stateImage().ItemIds[kSlot - 1]}, id);
+        }
+        expected.itemId(kSlot) = static_cast<std::uint8_t>(kItemCount - 1);
+        QVERIFY(editor->stateImage() == expected);
+    }
+
+    void typedAmountIsClampedAndStored_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("stored");
+
+        QTest::newRow("300") << "300"
+                             << "255" << 255;
+        QTest::newRow("256") << "256"
+                             << "255" << 255;
+        QTest::newRow("255") << "255"
+                             << "255" << 255;
+        QTest::newRow("-1") << "-1"
+                            << "0" << 0;
+        QTest::newRow("cleared") << ""
+                                 << "" << 0;
+        QTest::newRow("0") << "0"
+                           << "0" << 0;
+        QTest::newRow("2.5") << "2.5"
+                             << "2.5" << 2;
+        QTest::newRow("3.5") << "3.5"
+                             << "3.5" << 4;
+        QTest::newRow("12abc") << "12abc"
+                               << "12abc" << 12;
+        QTest::newRow("abc") << "abc"
+                             << "abc" << 0;
+        QTest::newRow("99") << "99"
+                            << "99" << 99;
+    }
+
+    void typedAmountIsClampedAndStored() {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(int, stored);
+
+        constexpr int kSlot = 6;
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        editor->vsItem->setValue(kSlot);
+        StateImage expected = editor->stateImage();
+        QVERIFY(FixtureAmount(kSlot) != stored);
+
+        TypeOver(editor->txtAmount, typed);
+        QCOMPARE(editor->txtAmount->text(), text);
+        expected.itemAmount(kSlot) = static_cast<std::uint8_t>(stored);
+        QVERIFY(editor->stateImage() == expected);
+        QCOMPARE(int{editor->stateImage().ItemAmounts[kSlot - 1]}, stored);
+    }
+
+    void moneyAndCPointsClampOnlyTheirBoxes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("money 10000000") << "txtMoney"
+                                        << "10000000"
+                                        << "9999999";
+        QTest::newRow("money 99999999") << "txtMoney"
+                                        << "99999999"
+                                        << "9999999";
+        QTest::newRow("money 9999999") << "txtMoney"
+                                       << "9999999"
+                                       << "9999999";
+        QTest::newRow("money -5") << "txtMoney"
+                                  << "-5"
+                                  << "0";
+        QTest::newRow("money 1234567") << "txtMoney"
+                                       << "1234567"
+                                       << "1234567";
+        QTest::newRow("C points 256") << "txtCPoints"
+                                      << "256"
+                                      << "255";
+        QTest::newRow("C points 1000") << "txtCPoints"
+                                       << "1000"
+                                       << "255";
+        QTest::newRow("C points -1") << "txtCPoints"
+                                     << "-1"
+                                     << "0";
+        QTest::newRow("C points 200") << "txtCPoints"
+                                      << "200"
+                                      << "200";
+    }
+
+    void moneyAndCPointsClampOnlyTheirBoxes() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        const StateImage loaded = editor->stateImage();
+        QCOMPARE(int{loaded.CPoints}, 42);
+        QCOMPARE(loaded.Money, kMoneyInRange);
+        auto* edit = editor->findChild<QLineEdit*>(control);
+        QVERIFY(edit != nullptr);
+
+        TypeOver(edit, typed);
+        QCOMPARE(edit->text(), text);
+        QVERIFY(editor->stateImage() == loaded);
+    }
+
+    void captionIsSetByTheFirstScroll() {
+        auto editor = ShowEditor();
+        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #01:"));
+        QVERIFY(Load(*editor, PanelState()));
+        QCOMPARE(editor->vsItem->value(), 1);
+        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #01:"));
+
+        QTest::keyClick(editor->vsItem, Qt::Key_Down);
+        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #2"));
+        QTest::keyClick(editor->vsItem, Qt::Key_Up);
+        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #1"));
+        editor->vsItem->setValue(10);
+        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #10"));
+    }
+
+    void firstSlotIsShownAfterLoading() {
+        QByteArray bytes = PanelState();
+        PutByte(bytes, kItemIds, 255);
+        PutByte(bytes, kItemAmounts, 99);
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, bytes));
+
+        QCOMPARE(editor->vsItem->value(), 1);
+        QCOMPARE(editor->cboItem->currentText(), QStringLiteral("255-??????"));
+        QCOMPARE(editor->txtAmount->text(), QStringLiteral("99"));
+        QCOMPARE(int{editor->stateImage().ItemIds[0]}, 255);
+        QCOMPARE(int{editor->stateImage().ItemAmounts[0]}, 99);
+        QCOMPARE(editor->txtCPoints->text(), QStringLiteral("42"));
+        QCOMPARE(editor->txtMoney->text(), QString::number(kMoneyInRange));
+    }
+
+    void loadingAgainShowsSlotOneOfTheNewFile() {
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        editor->vsItem->setValue(7);
+
+        QByteArray second = PanelState();
+        PutByte(second, kItemIds, 224);
+        PutByte(second, kItemAmounts, 5);
+        QVERIFY(Load(*editor, second));
+
+        QCOMPARE(editor->vsItem->value(), 1);
+        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #1"));
+        QCOMPARE(editor->cboItem->currentText(), QStringLiteral("224-??????"));
+        QCOMPARE(editor->txtAmount->text(), QStringLiteral("5"));
+        QCOMPARE(int{editor->stateImage().ItemIds[0]}, 224);
+        QCOMPARE(int{editor->stateImage().ItemAmounts[0]}, 5);
+    }
+};
+
+QTEST_MAIN(ItemsPanelTest)
+#include "items_panel_test.moc"
