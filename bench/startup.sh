@@ -4,6 +4,11 @@
 set -euo pipefail
 program=${1:-build/vexlorn}
 runs=${2:-10}
+# A window manager, as on a desktop; it also keeps the X server from resetting between runs.
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true' EXIT
+sleep 1
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
     "$program" &
