@@ -94,31 +94,6 @@ QString Shown(QWidget* control) {
     return QStringLiteral("?");
 }
 
-// Clicks a tab of the character page with the mouse, as a user picks a character.
-void ClickTab(frmEditor& editor, int number) {
-    QTabBar* bar = editor.tbsOptions->bar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(number - 1).center());
-}
-
-// Clicks the box where its indicator and caption answer the mouse.
-void ClickCheckBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = box->text();
-    const QRect hit = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, hit.center());
-}
-
-// Replaces the box's text by typing, as a user selects all and types over it.
-void TypeOver(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
-}
-
 const char* const kPageControls[] = {
     "txtJob",  "txtLevel", "txtExp",  "chkAilments", "txtHPL",    "txtHPR",  "txtSkill",
     "txtSTRL", "txtSTRR",  "txtAGIL", "txtAGIR",     "txtVITL",   "txtVITR", "txtINTL",

@@ -66,28 +66,6 @@ bool SameFile(const QString& a, const QString& b) {
     return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
 }
 
-void ClickTab(frmEditor& editor, int number) {
-    QTabBar* bar = editor.tbsOptions->bar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(number - 1).center());
-}
-
-void ClickCheckBox(QCheckBox* box) {
-    QStyleOptionButton option;
-    option.initFrom(box);
-    option.text = box->text();
-    const QRect hit = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, hit.center());
-}
-
-void TypeOver(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Backspace);
-    else
-        QTest::keyClicks(edit, text);
-}
-
 // Moves the scroller one slot at a time with the arrow keys, as a user would.
 void ScrollTo(QScrollBar* scroller, int slot) {
     while (scroller->value() < slot)

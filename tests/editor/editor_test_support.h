@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +12,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +22,7 @@
 #include <memory>
 
 #include "editor/frmEditor.h"
+#include "editor/tab_strip.h"
 
 namespace vexlorn::testing {
 
@@ -111,6 +116,31 @@ inline std::unique_ptr<frmEditor> ShowEditor() {
 inline void LoadThroughDialog(frmEditor& editor, const QString& path) {
     AnswerFileDialogWith(path);
     editor.mnuFileLoad_Click();
+}
+
+// Clicks a tab of the character page with the mouse, as a user picks a character.
+inline void ClickTab(frmEditor& editor, int number) {
+    QTabBar* bar = editor.tbsOptions->bar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(number - 1).center());
+}
+
+// Clicks the box where its indicator and caption answer the mouse.
+inline void ClickCheckBox(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.text = box->text();
+    const QRect hit = box->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, hit.center());
+}
+
+// Replaces the box's text by typing, as a user selects all and types over it.
+inline void TypeOver(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
 }
 
 } // namespace vexlorn::testing
