@@ -54,7 +54,8 @@ template <auto Member> FieldCase Field(const char* name, std::size_t offset, std
         if constexpr (std::is_integral_v<T>) {
             std::make_unsigned_t<T> bits = 0;
             for (std::size_t i = 0; i < sizeof(T); ++i)
-                bits = static_cast<std::make_unsigned_t<T>>(bits | (std::make_unsigned_t<T>{bytes.at(i)} << (8 * i)));
+                bits = static_cast<std::make_unsigned_t<T>>(
+                    bits | (std::make_unsigned_t<T>{bytes.at(i)} << (8 * i)));
             value = static_cast<T>(bits);
         } else {
             std::copy_n(bytes.begin(), value.size(), value.begin());
@@ -109,6 +110,10 @@ Bytes Pattern(std::size_t width) {
     return bytes;
 }
 
+void PrintTo(const FieldCase& field, std::ostream* out) {
+    *out << field.name;
+}
+
 class RecordFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(RecordFieldTest, DecodeReadsOnlyTheFieldsOwnBytes) {
@@ -121,8 +126,10 @@ TEST_P(RecordFieldTest, DecodeReadsOnlyTheFieldsOwnBytes) {
 
     EXPECT_EQ(field.read(record), pattern);
     for (const FieldCase& other : AllFields()) {
-        if (std::string(other.name) != field.name)
-            EXPECT_EQ(other.read(record), Bytes(other.width, 0)) << other.name << " picked up bytes of " << field.name;
+        if (std::string(other.name) == field.name)
+            continue;
+        EXPECT_EQ(other.read(record), Bytes(other.width, 0))
+            << other.name << " picked up bytes of " << field.name;
     }
 }
 
@@ -140,15 +147,18 @@ TEST_P(RecordFieldTest, EncodeWritesOnlyTheFieldsOwnBytes) {
 TEST_P(RecordFieldTest, AppearsInTheLayoutTableAtTheSamePlace) {
     const FieldCase& field = GetParam();
     const auto layout = CharacterRecordLayout();
-    const auto place = std::find_if(layout.begin(), layout.end(),
-                                    [&](const RecordFieldPlace& p) { return std::string(p.name) == field.name; });
+    const auto place = std::find_if(layout.begin(), layout.end(), [&](const RecordFieldPlace& p) {
+        return std::string(p.name) == field.name;
+    });
     ASSERT_NE(place, layout.end());
     EXPECT_EQ(place->offset, field.offset);
     EXPECT_EQ(place->width, field.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryField, RecordFieldTest, ::testing::ValuesIn(AllFields()),
-                         [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FieldCase>& named) {
+                             return std::string(named.param.name);
+                         });
 
 TEST(RecordLayout, CoversAllSixtyFourBytesWithoutGapOrOverlap) {
     std::vector<RecordFieldPlace> places(CharacterRecordLayout().begin(), CharacterRecordLayout().end());

@@ -17,6 +17,10 @@ struct RegionCase {
     std::size_t length;
 };
 
+void PrintTo(const RegionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RegionPlaceTest : public ::testing::TestWithParam<RegionCase> {};
 
 TEST_P(RegionPlaceTest, StandsAtItsOffsetWithItsLength) {
@@ -32,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(EveryRegion, RegionPlaceTest,
                                            RegionCase{"ItemIds", Region::ItemIds, 192, 32},
                                            RegionCase{"ItemAmounts", Region::ItemAmounts, 224, 32},
                                            RegionCase{"Characters", Region::Characters, 256, 256}),
-                         [](const ::testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RegionCase>& named) {
+                             return std::string(named.param.name);
+                         });
 
 // Everything else in a state file belongs to the emulator and must never be touched.
 TEST(RegionTable, LeavesExactlyTheForeignBytesUncovered) {

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -39,7 +41,7 @@ namespace vexlorn::state_test {
 // A text box whose SetText runs its change handler before returning, as a widget does, and
 // which remembers how often it was written and how deep the handlers nested.
 class FakeTextBox : public TextBox {
-public:
+  public:
     std::string Text() const override { return text_; }
     void SetText(const std::string& text) override {
         text_ = text;
@@ -56,7 +58,7 @@ public:
     int setCount = 0;
     int deepest = 0;
 
-private:
+  private:
     std::string text_;
     int depth_ = 0;
 };
@@ -64,7 +66,7 @@ private:
 // Behaves as the editor window does towards the state layer: the item list and the amount box
 // store into the slot that the scroller names, and every box clamps itself when it changes.
 class FakePanel : public StatePanel {
-public:
+  public:
     struct Call {
         std::string name;
         std::string argument;
@@ -141,7 +143,8 @@ public:
         return names;
     }
     const Call* FirstCall(const std::string& name) const {
-        const auto found = std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.name == name; });
+        const auto found =
+            std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.name == name; });
         return found == calls.end() ? nullptr : &*found;
     }
 
@@ -155,8 +158,10 @@ public:
     int restoreCount = 0;
     mutable std::vector<Call> calls;
 
-private:
-    void Record(const char* name, const std::string& argument) const { calls.push_back({name, argument, image_}); }
+  private:
+    void Record(const char* name, const std::string& argument) const {
+        calls.push_back({name, argument, image_});
+    }
     void StoreSelection(int itemId) {
         selectedItem = itemId;
         image_.itemId(slot) = static_cast<std::uint8_t>(itemId);
@@ -227,7 +232,9 @@ inline std::size_t OpenDescriptorCount() {
     return count;
 }
 
-inline bool RunningAsRoot() { return ::geteuid() == 0; }
+inline bool RunningAsRoot() {
+    return ::geteuid() == 0;
+}
 
 // Root ignores permission bits; the immutable flag holds even against root.
 inline int SetImmutable(const std::string& path, bool on) {
@@ -249,7 +256,7 @@ inline int SetImmutable(const std::string& path, bool on) {
 
 // One folder per test, reachable by the unprivileged user, removed afterwards.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "vexlorn-state-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
@@ -277,12 +284,16 @@ public:
         return error;
     }
 
-private:
+  private:
     std::filesystem::path path_;
     std::vector<std::string> immutable_;
 };
 
 enum class Operation { Load, Save };
+
+inline void PrintTo(Operation operation, std::ostream* out) {
+    *out << (operation == Operation::Load ? "load" : "save");
+}
 
 // How one LoadState or SaveState ended, as seen from outside.
 struct Attempt {
@@ -352,14 +363,17 @@ inline void CopyText(char* into, std::size_t size, const std::string& text) {
 inline bool DropToNobody() {
     constexpr uid_t kNobody = 65534;
     constexpr gid_t kNogroup = 65534;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kNogroup) == 0 && ::setuid(kNobody) == 0 && ::geteuid() != 0;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kNogroup) == 0 && ::setuid(kNobody) == 0 &&
+           ::geteuid() != 0;
 }
 
 } // namespace detail
 
 // Runs the operation as a user without privileges: in a child that gives up root when the
-// tests run as root, so that permission bits count; directly otherwise.
-inline Attempt RunOperationUnprivileged(Operation operation, const std::string& path, const StateImage& start) {
+// tests run as root, so that permission bits count; directly otherwise. Empty when the child
+// could not give up root.
+inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, const std::string& path,
+                                                       const StateImage& start) {
     if (!RunningAsRoot())
         return RunOperation(operation, path, start);
 
@@ -419,7 +433,7 @@ inline Attempt RunOperationUnprivileged(Operation operation, const std::string& 
     if (got != sizeof wire || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("the unprivileged child did not report back");
     if (!wire.dropped)
-        throw std::runtime_error("the child could not give up root");
+        return std::nullopt;
 
     Attempt attempt;
     attempt.threw = wire.threw;
@@ -433,10 +447,10 @@ inline Attempt RunOperationUnprivileged(Operation operation, const std::string& 
     attempt.descriptorsAfter = wire.descriptorsAfter;
     attempt.image = wire.image;
     std::string joined = wire.calls;
-    for (std::size_t start = 0; !joined.empty() && start <= joined.size();) {
-        const std::size_t comma = std::min(joined.find(',', start), joined.size());
-        attempt.calls.push_back(joined.substr(start, comma - start));
-        start = comma + 1;
+    for (std::size_t from = 0; !joined.empty() && from <= joined.size();) {
+        const std::size_t comma = std::min(joined.find(',', from), joined.size());
+        attempt.calls.push_back(joined.substr(from, comma - from));
+        from = comma + 1;
     }
     return attempt;
 }

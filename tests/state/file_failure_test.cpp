@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+#include "state_test_support.h"
+
+namespace vexlorn {
+namespace {
+
+using state_test::Attempt;
+using state_test::Bytes;
+using state_test::ImageOf;
+using state_test::Operation;
+using state_test::RandomBytes;
+using state_test::ReadFile;
+using state_test::RunningAsRoot;
+using state_test::RunOperation;
+using state_test::RunOperationUnprivileged;
+using state_test::TempFolder;
+using state_test::WriteFile;
+
+namespace fs = std::filesystem;
+
+const char* NameOf(Operation operation) {
+    return operation == Operation::Load ? "Load" : "Save";
+}
+
+// What the editor held before the attempt; a failure must leave it as the failed step found it.
+StateImage HeldImage() {
+    StateImage image;
+    image.ItemIds.fill(7);
+    image.ItemAmounts.fill(8);
+    image.character(2).Level = 9;
+    image.CPoints = 10;
+    image.Money = 11;
+    return image;
+}
+
+Bytes FileBytes() {
+    Bytes bytes = RandomBytes(512, 21);
+    state_test::PutLittleEndian32(bytes, 28, 4000);
+    return bytes;
+}
+
+// Every failure ends the routine at once: the pointer comes back, the handle is closed, no
+// box is touched, and the message names the file and the system's reason.
+void ExpectFailure(const Attempt& attempt, const std::string& path, const std::string& action, int error) {
+    ASSERT_TRUE(attempt.threw);
+    EXPECT_EQ(attempt.action, action);
+    EXPECT_EQ(attempt.path, path);
+    EXPECT_EQ(attempt.reason, std::strerror(error));
+    EXPECT_NE(attempt.what.find(path), std::string::npos) << attempt.what;
+    EXPECT_NE(attempt.what.find(std::strerror(error)), std::string::npos) << attempt.what;
+    EXPECT_EQ(attempt.busyCount, 1);
+    EXPECT_EQ(attempt.restoreCount, 1);
+    EXPECT_EQ(attempt.descriptorsAfter, attempt.descriptorsBefore);
+    EXPECT_EQ(attempt.calls, (std::vector<std::string>{"ShowBusyPointer", "RestorePointer"}));
+}
+
+void ExpectLoaded(const Attempt& attempt, const Bytes& bytes) {
+    EXPECT_FALSE(attempt.threw) << attempt.what;
+    EXPECT_EQ(attempt.image, ImageOf(bytes));
+    EXPECT_EQ(attempt.busyCount, 1);
+    EXPECT_EQ(attempt.restoreCount, 1);
+    EXPECT_EQ(attempt.descriptorsAfter, attempt.descriptorsBefore);
+}
+
+class OpenFailureTest : public ::testing::TestWithParam<Operation> {
+  protected:
+    TempFolder folder;
+};
+
+TEST_P(OpenFailureTest, FolderAsThePath) {
+    const std::string path = folder.File("saves");
+    fs::create_directory(path);
+
+    const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
+
+    ExpectFailure(attempt, path, "open", EISDIR);
+    EXPECT_EQ(attempt.image, HeldImage());
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(fs::is_empty(path));
+}
+
+TEST_P(OpenFailureTest, PathInAMissingFolder) {
+    const std::string path = folder.File("missing/quendra.sav");
+
+    const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
+
+    ExpectFailure(attempt, path, "open", ENOENT);
+    EXPECT_EQ(attempt.image, HeldImage());
+    EXPECT_FALSE(fs::exists(folder.File("missing")));
+}
+
+TEST_P(OpenFailureTest, FileThatCannotBeRead) {
+    const std::string path = folder.File("quendra.sav");
+    const Bytes bytes = FileBytes();
+    WriteFile(path, bytes);
+    fs::permissions(path, fs::perms::none);
+
+    const std::optional<Attempt> attempt = RunOperationUnprivileged(GetParam(), path, HeldImage());
+    if (!attempt)
+        GTEST_SKIP() << "this machine lets no process give up root, and root reads any file";
+
+    ExpectFailure(*attempt, path, "open", EACCES);
+    EXPECT_EQ(attempt->image, HeldImage());
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::none);
+    fs::permissions(path, fs::perms::owner_read); // so that a test run without root can check it
+    EXPECT_EQ(ReadFile(path), bytes);
+}
+
+// A missing file is created by a load, but only where the folder lets the user create it.
+TEST_P(OpenFailureTest, MissingFileInAFolderThatRefusesNewFiles) {
+    const std::string locked = folder.File("locked");
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms(0555));
+    const std::string path = locked + "/quendra.sav";
+
+    const std::optional<Attempt> attempt = RunOperationUnprivileged(GetParam(), path, HeldImage());
+    if (!attempt)
+        GTEST_SKIP() << "this machine lets no process give up root, and root writes in any folder";
+
+    ExpectFailure(*attempt, path, "open", EACCES);
+    EXPECT_EQ(attempt->image, HeldImage());
+    EXPECT_TRUE(fs::is_empty(locked));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, OpenFailureTest, ::testing::Values(Operation::Load, Operation::Save),
+                         [](const ::testing::TestParamInfo<Operation>& named) {
+                             return NameOf(named.param);
+                         });
+
+// A file that can be read but refuses writes still loads; saving into it fails untouched.
+class WriteProtectedFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override { WriteFile(path, bytes); }
+
+    TempFolder folder;
+    std::string path = folder.File("quendra.sav");
+    Bytes bytes = FileBytes();
+};
+
+TEST_F(WriteProtectedFileTest, ReadOnlyModeLoadsButRefusesTheSave) {
+    fs::permissions(path, fs::perms(0444));
+
+    const std::optional<Attempt> load = RunOperationUnprivileged(Operation::Load, path, HeldImage());
+    if (!load)
+        GTEST_SKIP() << "this machine lets no process give up root, and root writes any file";
+    ExpectLoaded(*load, bytes);
+
+    const std::optional<Attempt> save = RunOperationUnprivileged(Operation::Save, path, load->image);
+    ASSERT_TRUE(save);
+    ExpectFailure(*save, path, "open", EACCES);
+    EXPECT_EQ(save->image, load->image) << "a failed save must not reload";
+    EXPECT_EQ(ReadFile(path), bytes);
+}
+
+// The immutable flag refuses writes even to root.
+TEST_F(WriteProtectedFileTest, ImmutableFileLoadsButRefusesTheSave) {
+    if (!RunningAsRoot())
+        GTEST_SKIP() << "only root may set the immutable flag; the read-only mode case covers this user";
+    if (const int error = folder.MakeImmutable(path); error != 0)
+        GTEST_SKIP() << "this file system refuses the immutable flag: " << std::strerror(error);
+
+    const Attempt load = RunOperation(Operation::Load, path, HeldImage());
+    ExpectLoaded(load, bytes);
+
+    const Attempt save = RunOperation(Operation::Save, path, load.image);
+    ExpectFailure(save, path, "open", EPERM);
+    EXPECT_EQ(save.image, load.image) << "a failed save must not reload";
+    EXPECT_EQ(ReadFile(path), bytes);
+}
+
+TEST(WriteFailure, FullDeviceFailsTheSaveWithItsReason) {
+    const std::string path = "/dev/full";
+    if (!fs::is_character_file(path))
+        GTEST_SKIP() << "no /dev/full on this machine";
+
+    const Attempt save = RunOperation(Operation::Save, path, HeldImage());
+
+    ExpectFailure(save, path, "write", ENOSPC);
+    EXPECT_EQ(save.image, HeldImage()) << "a failed save must not reload";
+}
+
+// A pipe opens like a file but cannot seek, so the first read or write fails.
+class PipeFailureTest : public ::testing::TestWithParam<Operation> {
+  protected:
+    TempFolder folder;
+};
+
+TEST_P(PipeFailureTest, FirstTransferFailsWithItsReason) {
+    const std::string path = folder.File("pipe");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << std::strerror(errno);
+
+    const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
+
+    ExpectFailure(attempt, path, GetParam() == Operation::Load ? "read" : "write", ESPIPE);
+    // Nothing after the failed step ran: the regions read later keep what the editor held.
+    EXPECT_EQ(attempt.image.ItemIds, HeldImage().ItemIds);
+    EXPECT_EQ(attempt.image.ItemAmounts, HeldImage().ItemAmounts);
+    EXPECT_EQ(attempt.image.CPoints, HeldImage().CPoints);
+    EXPECT_EQ(attempt.image.Money, HeldImage().Money);
+    EXPECT_TRUE(fs::is_fifo(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, PipeFailureTest, ::testing::Values(Operation::Load, Operation::Save),
+                         [](const ::testing::TestParamInfo<Operation>& named) {
+                             return NameOf(named.param);
+                         });
+
+} // namespace
+} // namespace vexlorn

@@ -1,0 +1,482 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "state/process.h"
+#include "state_test_support.h"
+
+namespace vexlorn {
+namespace {
+
+using state_test::Bytes;
+using state_test::FakePanel;
+using state_test::ImageOf;
+using state_test::PutLittleEndian32;
+using state_test::RandomBytes;
+using state_test::ReadFile;
+using state_test::SignedLittleEndian32;
+using state_test::TempFolder;
+using state_test::WriteFile;
+
+// Random file contents whose money the money box can show unchanged, so that a save of the
+// unedited image must give back the very same bytes.
+Bytes RandomStateBytes(std::size_t size, std::uint32_t seed, std::uint32_t money = 1234567) {
+    Bytes bytes = RandomBytes(size, seed);
+    PutLittleEndian32(bytes, 28, money);
+    return bytes;
+}
+
+Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t to) {
+    return Bytes(bytes.begin() + static_cast<std::ptrdiff_t>(from),
+                 bytes.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+class LoadSaveTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        // Whatever happened, the pointer must not be left busy.
+        EXPECT_EQ(panel.busyCount, panel.restoreCount);
+    }
+
+    void Load() { LoadState(path, image, panel); }
+    void Save() { SaveState(path, image, panel); }
+
+    TempFolder folder;
+    std::string path = folder.File("quendra.sav");
+    StateImage image;
+    FakePanel panel{image};
+};
+
+TEST_F(LoadSaveTest, EmptyPathDoesNothingAtAll) {
+    image.itemId(3) = 9;
+    image.character(2).Level = 40;
+    image.Money = 5;
+    panel.TypeMoney("77");
+    const StateImage before = image;
+
+    // A relative path would land in the working folder, so look there for a stray file.
+    const auto workingFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+    LoadState("", image, panel);
+    SaveState("", image, panel);
+    std::filesystem::current_path(workingFolder);
+
+    EXPECT_TRUE(panel.calls.empty());
+    EXPECT_EQ(panel.busyCount, 0);
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(panel.moneyBox.Text(), "77");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(LoadSaveTest, LoadReadsEachRegionJustBeforeShowingIt) {
+    Bytes bytes = RandomStateBytes(512, 7, 4321);
+    bytes[27] = 99;
+    bytes[192] = 0x42;
+    bytes[224] = 17;
+    WriteFile(path, bytes);
+    // Values that none of the file's regions holds, to see which regions were read when.
+    image.ItemIds.fill(0xEE);
+    image.ItemAmounts.fill(0xEE);
+    image.character(1).Job = static_cast<std::uint8_t>(bytes[256] ^ 0xFF);
+    image.CPoints = 0xEE;
+    image.Money = -12345;
+    const StateImage sentinel = image;
+
+    Load();
+
+    const StateImage expected = ImageOf(bytes);
+    EXPECT_EQ(image, expected);
+    ASSERT_EQ(panel.CallNames(),
+              (std::vector<std::string>{"ShowBusyPointer", "SelectItem", "SetAmountText", "SetCPointsText",
+                                        "SetMoneyText", "RestorePointer"}));
+
+    // The list's selection comes before the amounts are read: its handler must not see them.
+    const FakePanel::Call& select = panel.calls[1];
+    EXPECT_EQ(select.argument, "66");
+    EXPECT_EQ(select.image.Characters, expected.Characters);
+    EXPECT_EQ(select.image.ItemIds, expected.ItemIds);
+    EXPECT_EQ(select.image.ItemAmounts, sentinel.ItemAmounts);
+
+    const FakePanel::Call& amount = panel.calls[2];
+    EXPECT_EQ(amount.argument, "17");
+    EXPECT_EQ(amount.image.ItemAmounts, expected.ItemAmounts);
+    EXPECT_EQ(amount.image.CPoints, sentinel.CPoints);
+
+    const FakePanel::Call& cPoints = panel.calls[3];
+    EXPECT_EQ(cPoints.argument, "99");
+    EXPECT_EQ(cPoints.image.CPoints, 99);
+    EXPECT_EQ(cPoints.image.Money, sentinel.Money);
+
+    EXPECT_EQ(panel.calls[4].argument, "4321");
+
+    EXPECT_EQ(panel.slot, 1);
+    EXPECT_EQ(panel.selectedItem, 0x42);
+    EXPECT_EQ(panel.amountBox.Text(), "17");
+    EXPECT_EQ(panel.cPointsBox.Text(), "99");
+    EXPECT_EQ(panel.moneyBox.Text(), "4321");
+}
+
+TEST_F(LoadSaveTest, SaveWritesThenReturnsToSlotOneThenReloads) {
+    WriteFile(path, RandomStateBytes(512, 8));
+    Load();
+    panel.calls.clear();
+
+    Save();
+
+    EXPECT_EQ(panel.CallNames(), (std::vector<std::string>{
+                                     "ShowBusyPointer", "CPointsText", "MoneyText", "HaveAllJobsChecked",
+                                     "SetSlot", "RestorePointer", "ShowBusyPointer", "SelectItem",
+                                     "SetAmountText", "SetCPointsText", "SetMoneyText", "RestorePointer"}));
+    ASSERT_NE(panel.FirstCall("SetSlot"), nullptr);
+    EXPECT_EQ(panel.FirstCall("SetSlot")->argument, "1");
+}
+
+class RoundTripTest : public LoadSaveTest, public ::testing::WithParamInterface<std::uint32_t> {};
+
+TEST_P(RoundTripTest, UneditedSaveGivesBackTheSameFile) {
+    const Bytes original = RandomStateBytes(512, GetParam());
+    WriteFile(path, original);
+
+    Load();
+    const StateImage loaded = image;
+    Save();
+
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(image, loaded);
+}
+
+// Any money at all: the money box may change it, but nothing else may move.
+TEST_P(RoundTripTest, RandomImagesKeepEverythingButTheMoney) {
+    const Bytes original = RandomBytes(512, GetParam() + 1000);
+    WriteFile(path, original);
+
+    Load();
+    Save();
+
+    const Bytes saved = ReadFile(path);
+    ASSERT_EQ(saved.size(), original.size());
+    EXPECT_EQ(Slice(saved, 192, 512), Slice(original, 192, 512));
+    EXPECT_EQ(Slice(saved, 0, 28), Slice(original, 0, 28));
+    EXPECT_EQ(Slice(saved, 32, 192), Slice(original, 32, 192));
+    const std::int32_t money = SignedLittleEndian32(original, 28);
+    EXPECT_EQ(SignedLittleEndian32(saved, 28), std::clamp(money, 0, 9999999));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RoundTripTest, ::testing::Range<std::uint32_t>(1, 9));
+
+class ShortFileTest : public LoadSaveTest, public ::testing::WithParamInterface<std::size_t> {};
+
+// Whatever lies beyond the end reads as zeros, even where the previous file had values.
+TEST_P(ShortFileTest, LoadsZerosBeyondTheEnd) {
+    const std::string fullPath = folder.File("full.sav");
+    WriteFile(fullPath, RandomBytes(512, 99));
+    LoadState(fullPath, image, panel);
+
+    const Bytes bytes = RandomBytes(GetParam(), 5);
+    WriteFile(path, bytes);
+    Load();
+
+    const StateImage expected = ImageOf(bytes);
+    EXPECT_EQ(image, expected);
+    EXPECT_EQ(panel.amountBox.Text(), std::to_string(expected.ItemAmounts[0]));
+    EXPECT_EQ(panel.cPointsBox.Text(), std::to_string(expected.CPoints));
+    EXPECT_EQ(ReadFile(path), bytes) << "a load must not lengthen the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ShortFileTest,
+                         ::testing::Values(0, 1, 27, 28, 30, 32, 100, 200, 230, 256, 300, 320, 448, 511));
+
+TEST_F(LoadSaveTest, EmptyFileLoadsAsAllZeros) {
+    WriteFile(path, {});
+    image.character(4).Text46.fill(3);
+    image.ItemIds.fill(3);
+
+    Load();
+
+    EXPECT_EQ(image, StateImage{});
+    EXPECT_EQ(panel.selectedItem, 0);
+    EXPECT_EQ(panel.amountBox.Text(), "0");
+    EXPECT_EQ(panel.cPointsBox.Text(), "0");
+    EXPECT_EQ(panel.moneyBox.Text(), "0");
+}
+
+TEST_F(LoadSaveTest, MissingFileIsCreatedByLoadAndFilledBySave) {
+    image.character(3).Job = 8;
+    Load();
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(image, StateImage{});
+
+    image.character(1).HPR = 300;
+    image.character(4).Text46[17] = 0xAB;
+    image.itemId(2) = 5;
+    image.itemAmount(2) = 6;
+    panel.TypeCPoints("12");
+    panel.TypeMoney("345");
+    Save();
+
+    const Bytes saved = ReadFile(path);
+    ASSERT_EQ(saved.size(), 512u);
+    EXPECT_EQ(Slice(saved, 0, 27), Bytes(27, 0));
+    EXPECT_EQ(saved[27], 12);
+    EXPECT_EQ(SignedLittleEndian32(saved, 28), 345);
+    EXPECT_EQ(Slice(saved, 32, 192), Bytes(160, 0)) << "no job flags unless asked for";
+    EXPECT_EQ(saved[193], 5);
+    EXPECT_EQ(saved[225], 6);
+    EXPECT_EQ(saved[256 + 14], 300 & 0xFF);
+    EXPECT_EQ(saved[256 + 15], 300 >> 8);
+    EXPECT_EQ(saved[511], 0xAB);
+    EXPECT_EQ(ImageOf(saved), image);
+}
+
+TEST_F(LoadSaveTest, SaveKeepsALongerFilesTailAndLength) {
+    const Bytes original = RandomStateBytes(2000, 11);
+    WriteFile(path, original);
+    Load();
+    image.character(2).Level = static_cast<std::uint8_t>(original[256 + 64 + 1] ^ 0xFF);
+    image.itemAmount(5) = static_cast<std::uint8_t>(original[224 + 4] ^ 0xFF);
+
+    Save();
+
+    const Bytes saved = ReadFile(path);
+    ASSERT_EQ(saved.size(), 2000u);
+    EXPECT_EQ(Slice(saved, 512, 2000), Slice(original, 512, 2000));
+    EXPECT_EQ(saved[256 + 64 + 1], original[256 + 64 + 1] ^ 0xFF);
+    EXPECT_EQ(saved[224 + 4], original[224 + 4] ^ 0xFF);
+}
+
+class JobFlagsTest : public LoadSaveTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(JobFlagsTest, WrittenOnlyWhenAllJobsIsChecked) {
+    Bytes original = RandomStateBytes(512, 12);
+    original[32] = 0x12;
+    original[33] = 0x34;
+    original[34] = 0x56;
+    WriteFile(path, original);
+    Load();
+    panel.haveAllJobs = GetParam();
+
+    Save();
+
+    Bytes expected = original;
+    if (GetParam()) {
+        expected[33] = 0xFF;
+        expected[34] = 0xFF;
+    }
+    EXPECT_EQ(ReadFile(path), expected);
+}
+
+TEST_P(JobFlagsTest, NewFileGetsFlagsOnlyWhenChecked) {
+    Load();
+    panel.haveAllJobs = GetParam();
+    Save();
+
+    const Bytes saved = ReadFile(path);
+    ASSERT_EQ(saved.size(), 512u);
+    EXPECT_EQ(saved[32], 0);
+    EXPECT_EQ(saved[33], GetParam() ? 0xFF : 0);
+    EXPECT_EQ(saved[34], GetParam() ? 0xFF : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checked, JobFlagsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& named) {
+                             return named.param ? "Yes" : "No";
+                         });
+
+struct MoneyCase {
+    std::uint32_t stored; // bytes 28..31 of the file
+    std::int32_t loaded;  // what the image holds after a load
+    std::string shown;    // what the clamped money box shows
+    std::int32_t saved;   // what a save writes back
+};
+
+void PrintTo(const MoneyCase& c, std::ostream* out) {
+    *out << "money bytes 0x" << std::hex << c.stored;
+}
+
+class MoneyTest : public LoadSaveTest, public ::testing::WithParamInterface<MoneyCase> {};
+
+TEST_P(MoneyTest, LoadsSignedAndSavesWhatTheBoxShows) {
+    const MoneyCase& c = GetParam();
+    Bytes original = RandomStateBytes(512, 13);
+    PutLittleEndian32(original, 28, c.stored);
+    WriteFile(path, original);
+
+    Load();
+    EXPECT_EQ(image.Money, c.loaded);
+    EXPECT_EQ(panel.moneyBox.Text(), c.shown);
+
+    Save();
+    const Bytes saved = ReadFile(path);
+    EXPECT_EQ(SignedLittleEndian32(saved, 28), c.saved);
+    EXPECT_EQ(panel.moneyBox.Text(), std::to_string(c.saved));
+    Bytes expected = original;
+    PutLittleEndian32(expected, 28, static_cast<std::uint32_t>(c.saved));
+    EXPECT_EQ(saved, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MoneyTest,
+    ::testing::Values(MoneyCase{0x01000000, 16777216, "9999999", 9999999},
+                      MoneyCase{0x80000000, -2147483647 - 1, "0", 0}, MoneyCase{0xFFFFFFFF, -1, "0", 0},
+                      MoneyCase{0xFFFFEC78, -5000, "0", 0}, MoneyCase{9999999, 9999999, "9999999", 9999999},
+                      MoneyCase{10000000, 10000000, "9999999", 9999999},
+                      MoneyCase{1234567, 1234567, "1234567", 1234567},
+                      MoneyCase{0x00010000, 65536, "65536", 65536}, MoneyCase{0, 0, "0", 0}));
+
+TEST_F(LoadSaveTest, SaveFromAnotherSlotEndsAtSlotOneWithNothingMoved) {
+    const Bytes original = RandomStateBytes(512, 14);
+    WriteFile(path, original);
+    Load();
+    panel.ScrollTo(9);
+    ASSERT_EQ(panel.amountBox.Text(), std::to_string(image.itemAmount(9)));
+    const StateImage before = image;
+
+    Save();
+
+    EXPECT_EQ(panel.slot, 1);
+    EXPECT_EQ(image, before);
+    EXPECT_EQ(image.itemId(9), original[192 + 8]);
+    EXPECT_EQ(image.itemAmount(9), original[224 + 8]);
+    EXPECT_EQ(panel.selectedItem, image.itemId(1));
+    EXPECT_EQ(panel.amountBox.Text(), std::to_string(image.itemAmount(1)));
+    EXPECT_EQ(ReadFile(path), original);
+}
+
+enum class Box { CPoints, Money };
+
+struct TypedCase {
+    Box box;
+    std::string typed;
+    std::int32_t saved;
+    std::string reloaded;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << (c.box == Box::CPoints ? "C points" : "money") << " \"" << c.typed << '"';
+}
+
+class TypedTextTest : public LoadSaveTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedTextTest, SavesTheRoundedValueAndReloadsItAsDecimal) {
+    const TypedCase& c = GetParam();
+    const Bytes original = RandomStateBytes(512, 15);
+    WriteFile(path, original);
+    Load();
+    if (c.box == Box::CPoints)
+        panel.TypeCPoints(c.typed);
+    else
+        panel.TypeMoney(c.typed);
+
+    Save();
+
+    const Bytes saved = ReadFile(path);
+    Bytes expected = original;
+    if (c.box == Box::CPoints) {
+        expected[27] = static_cast<std::uint8_t>(c.saved);
+        EXPECT_EQ(panel.cPointsBox.Text(), c.reloaded);
+    } else {
+        PutLittleEndian32(expected, 28, static_cast<std::uint32_t>(c.saved));
+        EXPECT_EQ(panel.moneyBox.Text(), c.reloaded);
+    }
+    EXPECT_EQ(saved, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CPoints, TypedTextTest,
+    ::testing::Values(TypedCase{Box::CPoints, "254.5", 254, "254"},
+                      TypedCase{Box::CPoints, "253.5", 254, "254"}, TypedCase{Box::CPoints, "0.5", 0, "0"},
+                      TypedCase{Box::CPoints, "300", 255, "255"}, TypedCase{Box::CPoints, "-3", 0, "0"},
+                      TypedCase{Box::CPoints, "&HFF", 255, "255"}, TypedCase{Box::CPoints, "", 0, "0"},
+                      TypedCase{Box::CPoints, "1E2", 100, "100"}, TypedCase{Box::CPoints, " 1 2", 12, "12"},
+                      TypedCase{Box::CPoints, "12abc", 12, "12"}));
+
+INSTANTIATE_TEST_SUITE_P(Money, TypedTextTest,
+                         ::testing::Values(TypedCase{Box::Money, " 2 5", 25, "25"},
+                                           TypedCase{Box::Money, "2.5", 2, "2"},
+                                           TypedCase{Box::Money, "3.5", 4, "4"},
+                                           TypedCase{Box::Money, "-1", 0, "0"},
+                                           TypedCase{Box::Money, "1E999", 9999999, "9999999"},
+                                           TypedCase{Box::Money, "&HFFFF", 0, "0"},
+                                           TypedCase{Box::Money, "&H10000", 65536, "65536"},
+                                           TypedCase{Box::Money, "12abc", 12, "12"},
+                                           TypedCase{Box::Money, "9999998.5", 9999998, "9999998"},
+                                           TypedCase{Box::Money, "9999999.5", 9999999, "9999999"},
+                                           TypedCase{Box::Money, "", 0, "0"}));
+
+struct EditCase {
+    const char* name;
+    std::function<void(StateImage&, FakePanel&)> edit;
+    std::vector<std::pair<std::size_t, std::uint8_t>> changes; // offset, new byte
+};
+
+void PrintTo(const EditCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ImageEditTest : public LoadSaveTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(ImageEditTest, LandsAtItsBytesAndNowhereElse) {
+    const EditCase& c = GetParam();
+    Bytes original = RandomStateBytes(512, 16);
+    original[27] = 0x10;
+    // Make sure every edit really changes its bytes (money and C points are chosen above).
+    for (const auto& [offset, value] : c.changes)
+        if (offset < 27 || offset > 31)
+            original[offset] = static_cast<std::uint8_t>(~value);
+    WriteFile(path, original);
+    Load();
+
+    c.edit(image, panel);
+    Save();
+
+    Bytes expected = original;
+    for (const auto& [offset, value] : c.changes)
+        expected[offset] = value;
+    ASSERT_NE(expected, original);
+    EXPECT_EQ(ReadFile(path), expected);
+    EXPECT_EQ(image, ImageOf(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ImageEditTest,
+    ::testing::Values(
+        EditCase{
+            "FirstCharacterJob", [](StateImage& i, FakePanel&) { i.character(1).Job = 0x2A; }, {{256, 0x2A}}},
+        EditCase{"SecondCharacterNegativeHPL",
+                 [](StateImage& i, FakePanel&) { i.character(2).HPL = -2; },
+                 {{256 + 64 + 12, 0xFE}, {256 + 64 + 13, 0xFF}}},
+        EditCase{"ThirdCharacterExpLow",
+                 [](StateImage& i, FakePanel&) { i.character(3).ExpLow = 0xBEEF; },
+                 {{256 + 128 + 3, 0xEF}, {256 + 128 + 4, 0xBE}}},
+        EditCase{"ThirdCharacterMagDef",
+                 [](StateImage& i, FakePanel&) { i.character(3).MagDef = 0x31; },
+                 {{256 + 128 + 31, 0x31}}},
+        EditCase{"FourthCharacterGRDR",
+                 [](StateImage& i, FakePanel&) { i.character(4).GRDR = 0x63; },
+                 {{256 + 192 + 45, 0x63}}},
+        EditCase{"FourthCharacterLastTextByte",
+                 [](StateImage& i, FakePanel&) { i.character(4).Text46[17] = 0x99; },
+                 {{511, 0x99}}},
+        EditCase{"ItemIdSlotOne", [](StateImage& i, FakePanel&) { i.itemId(1) = 0x77; }, {{192, 0x77}}},
+        EditCase{
+            "ItemIdSlotThirtyTwo", [](StateImage& i, FakePanel&) { i.itemId(32) = 0x01; }, {{223, 0x01}}},
+        EditCase{
+            "ItemAmountSlotOne", [](StateImage& i, FakePanel&) { i.itemAmount(1) = 0x63; }, {{224, 0x63}}},
+        EditCase{"ItemAmountSlotThirtyTwo",
+                 [](StateImage& i, FakePanel&) { i.itemAmount(32) = 0xFF; },
+                 {{255, 0xFF}}},
+        EditCase{"CPointsBox", [](StateImage&, FakePanel& p) { p.TypeCPoints("77"); }, {{27, 77}}},
+        EditCase{"MoneyBox",
+                 [](StateImage&, FakePanel& p) { p.TypeMoney("65536"); },
+                 {{28, 0x00}, {29, 0x00}, {30, 0x01}, {31, 0x00}}}),
+    [](const ::testing::TestParamInfo<EditCase>& named) { return std::string(named.param.name); });
+
+} // namespace
+} // namespace vexlorn

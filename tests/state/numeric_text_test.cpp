@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "state/numeric_text.h"
+#include "state_test_support.h"
+
+namespace vexlorn {
+namespace {
+
+using state_test::FakeTextBox;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct ValueCase {
+    std::string text;
+    double value;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" -> " << c.value;
+}
+
+class NumericValueTest : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(NumericValueTest, ReadsTheNumberTheTextBeginsWith) {
+    const ValueCase& c = GetParam();
+    EXPECT_EQ(NumericValue(c.text), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimal, NumericValueTest,
+                         ::testing::Values(ValueCase{"0", 0}, ValueCase{"255", 255}, ValueCase{"007", 7},
+                                           ValueCase{"2.5", 2.5}, ValueCase{".5", 0.5}, ValueCase{"5.", 5},
+                                           ValueCase{"+5", 5}, ValueCase{"-7", -7}, ValueCase{"1E2", 100},
+                                           ValueCase{"1E+2", 100}, ValueCase{"25E-1", 2.5},
+                                           ValueCase{"2.5E1", 25}, ValueCase{"1E", 1}, ValueCase{"1E9", 1e9},
+                                           ValueCase{"9999999", 9999999}, ValueCase{"16777216", 16777216}));
+
+// Blanks, tabs and line feeds vanish wherever they stand, even inside the number.
+INSTANTIATE_TEST_SUITE_P(IgnoredBlanks, NumericValueTest,
+                         ::testing::Values(ValueCase{" 2 5", 25}, ValueCase{"\t1\t2", 12},
+                                           ValueCase{"3\n4", 34}, ValueCase{" - 5", -5},
+                                           ValueCase{"1 E 2", 100}, ValueCase{"& H F F", 255},
+                                           ValueCase{"   ", 0}));
+
+// A prefixed value that fits in 16 bits is 16-bit two's complement, one that fits in 32 bits
+// is 32-bit two's complement, and a longer one keeps its plain value.
+INSTANTIATE_TEST_SUITE_P(
+    HexAndOctal, NumericValueTest,
+    ::testing::Values(ValueCase{"&HFF", 255}, ValueCase{"&Hff", 255}, ValueCase{"&HFFFF", -1},
+                      ValueCase{"&H7FFF", 32767}, ValueCase{"&H8000", -32768}, ValueCase{"&H10000", 65536},
+                      ValueCase{"&HFFFFFFFF", -1}, ValueCase{"&H80000000", -2147483648.0},
+                      ValueCase{"&H7FFFFFFF", 2147483647}, ValueCase{"&H100000000", 4294967296.0},
+                      ValueCase{"&H00000000000000FF", 255}, ValueCase{"&H", 0}, ValueCase{"&HZ", 0},
+                      ValueCase{"&H1G", 1}, ValueCase{"&O77", 63}, ValueCase{"&O177777", -1},
+                      ValueCase{"&O100000", -32768}, ValueCase{"&O200000", 65536},
+                      ValueCase{"&O37777777777", -1}, ValueCase{"&O40000000000", 4294967296.0},
+                      ValueCase{"&O8", 0}, ValueCase{"&O18", 1}));
+
+INSTANTIATE_TEST_SUITE_P(StopsAtTheFirstForeignCharacter, NumericValueTest,
+                         ::testing::Values(ValueCase{"12abc", 12}, ValueCase{"3-4", 3},
+                                           ValueCase{"1.2.3", 1.2}, ValueCase{"5+", 5}, ValueCase{"7$", 7},
+                                           ValueCase{"4E2x", 400}));
+
+INSTANTIATE_TEST_SUITE_P(NoNumberReadsZero, NumericValueTest,
+                         ::testing::Values(ValueCase{"", 0}, ValueCase{"abc", 0}, ValueCase{"-", 0},
+                                           ValueCase{".", 0}, ValueCase{"+", 0}, ValueCase{"E5", 0},
+                                           ValueCase{"-.", 0}, ValueCase{"x12", 0}));
+
+INSTANTIATE_TEST_SUITE_P(BeyondTheRangeOfADouble, NumericValueTest,
+                         ::testing::Values(ValueCase{"1E999", kInfinity}, ValueCase{"-1E999", -kInfinity},
+                                           ValueCase{"2E308", kInfinity}, ValueCase{"0.001E999", kInfinity},
+                                           ValueCase{"1E-999", 0}, ValueCase{"0E999", 0},
+                                           ValueCase{"1" + std::string(400, '0'), kInfinity}));
+
+TEST(NumericValue, MinusZeroIsNotNegative) {
+    const double value = NumericValue("-0");
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(value < 0);
+}
+
+// A box that only records how often it was rewritten.
+class PlainBox : public TextBox {
+  public:
+    explicit PlainBox(std::string text) : text_(std::move(text)) {}
+    std::string Text() const override { return text_; }
+    void SetText(const std::string& text) override {
+        text_ = text;
+        ++rewrites;
+    }
+    int rewrites = 0;
+
+  private:
+    std::string text_;
+};
+
+struct ClampCase {
+    std::string text;
+    std::int32_t limit;
+    std::string shown; // the text after the clamp
+};
+
+void PrintTo(const ClampCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" within 0.." << c.limit << " -> \"" << c.shown << '"';
+}
+
+class ClampTextBoxTest : public ::testing::TestWithParam<ClampCase> {};
+
+TEST_P(ClampTextBoxTest, RewritesOnlyATextOutOfRange) {
+    const ClampCase& c = GetParam();
+    PlainBox box(c.text);
+    ClampTextBox(box, c.limit);
+    EXPECT_EQ(box.Text(), c.shown);
+    EXPECT_EQ(box.rewrites, c.shown == c.text ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteBox, ClampTextBoxTest,
+                         ::testing::Values(ClampCase{"300", 255, "255"}, ClampCase{"-7", 255, "0"},
+                                           ClampCase{"255", 255, "255"}, ClampCase{"0", 255, "0"},
+                                           ClampCase{"256.0", 255, "255"}, ClampCase{"255.4", 255, "255"},
+                                           ClampCase{"1E9", 255, "255"}, ClampCase{"1E999", 255, "255"},
+                                           ClampCase{"-1E999", 255, "0"}, ClampCase{"&HFFFF", 255, "0"},
+                                           ClampCase{"&HFF", 255, "&HFF"}, ClampCase{"&H100", 255, "255"},
+                                           ClampCase{" 2 5", 255, " 2 5"}, ClampCase{"12abc", 255, "12abc"},
+                                           ClampCase{"", 255, ""}, ClampCase{"-0", 255, "-0"},
+                                           ClampCase{"007", 255, "007"}, ClampCase{"2.5", 255, "2.5"},
+                                           ClampCase{"-0.4", 255, "0"}, ClampCase{"254.6", 255, "254.6"},
+                                           ClampCase{"abc", 255, "abc"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    MoneyBox, ClampTextBoxTest,
+    ::testing::Values(ClampCase{"9999999", 9999999, "9999999"}, ClampCase{"10000000", 9999999, "9999999"},
+                      ClampCase{"16777216", 9999999, "9999999"}, ClampCase{"-2147483648", 9999999, "0"},
+                      ClampCase{"&H7FFFFFFF", 9999999, "9999999"}, ClampCase{"1234567", 9999999, "1234567"}));
+
+// The edit that the user makes, and what the box must show and store afterwards.
+struct NestedEditCase {
+    std::string typed;
+    std::string shown;
+    std::uint8_t stored;
+};
+
+void PrintTo(const NestedEditCase& c, std::ostream* out) {
+    *out << '"' << c.typed << "\" -> \"" << c.shown << '"';
+}
+
+class NestedClampTest : public ::testing::TestWithParam<NestedEditCase> {};
+
+// A real box runs its handler inside SetText, so a clamp that rewrites the text runs the
+// handler again before it returns. That inner run must find the text in range and stop.
+TEST_P(NestedClampTest, RewritesAtMostOnceAndStoresOneValue) {
+    const NestedEditCase& c = GetParam();
+    FakeTextBox box;
+    std::vector<std::uint8_t> stored;
+    box.onChange = [&] {
+        ClampTextBox(box, 255);
+        stored.push_back(RoundToByte(NumericValue(box.Text())));
+    };
+
+    box.SetText(c.typed);
+
+    EXPECT_EQ(box.Text(), c.shown);
+    const int rewrites = box.setCount - 1;
+    EXPECT_EQ(rewrites, c.shown == c.typed ? 0 : 1);
+    EXPECT_EQ(box.deepest, rewrites + 1);
+    ASSERT_EQ(stored.size(), static_cast<std::size_t>(rewrites + 1));
+    for (const std::uint8_t value : stored)
+        EXPECT_EQ(value, c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, NestedClampTest,
+    ::testing::Values(NestedEditCase{"300", "255", 255}, NestedEditCase{"-7", "0", 0},
+                      NestedEditCase{"1E999", "255", 255}, NestedEditCase{"-1E999", "0", 0},
+                      NestedEditCase{"&HFFFF", "0", 0}, NestedEditCase{"255.4", "255", 255},
+                      NestedEditCase{"256.0", "255", 255}, NestedEditCase{"2.5", "2.5", 2},
+                      NestedEditCase{" 2 5", " 2 5", 25}, NestedEditCase{"&HFF", "&HFF", 255},
+                      NestedEditCase{"254.5", "254.5", 254}, NestedEditCase{"", "", 0}));
+
+struct RoundCase {
+    double value;
+    long long rounded;
+};
+
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << c.value << " -> " << c.rounded;
+}
+
+class RoundToByteTest : public ::testing::TestWithParam<RoundCase> {};
+class RoundToInt16Test : public ::testing::TestWithParam<RoundCase> {};
+class RoundToInt32Test : public ::testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundToByteTest, RoundsHalfToEven) {
+    EXPECT_EQ(RoundToByte(GetParam().value), GetParam().rounded);
+}
+TEST_P(RoundToInt16Test, RoundsHalfToEven) {
+    EXPECT_EQ(RoundToInt16(GetParam().value), GetParam().rounded);
+}
+TEST_P(RoundToInt32Test, RoundsHalfToEven) {
+    EXPECT_EQ(RoundToInt32(GetParam().value), GetParam().rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundToByteTest,
+                         ::testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{254.5, 254},
+                                           RoundCase{253.5, 254}, RoundCase{0.5, 0}, RoundCase{1.5, 2},
+                                           RoundCase{254.6, 255}, RoundCase{0.4, 0}, RoundCase{0.6, 1},
+                                           RoundCase{255, 255}, RoundCase{0, 0}, RoundCase{-0.0, 0}));
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundToInt16Test,
+                         ::testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{-2.5, -2},
+                                           RoundCase{-3.5, -4}, RoundCase{-0.5, 0}, RoundCase{-1.5, -2},
+                                           RoundCase{-2.6, -3}, RoundCase{32766.5, 32766},
+                                           RoundCase{-32767.5, -32768}, RoundCase{9999.4, 9999}));
+
+INSTANTIATE_TEST_SUITE_P(Values, RoundToInt32Test,
+                         ::testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{-2.5, -2},
+                                           RoundCase{-3.5, -4}, RoundCase{9999998.5, 9999998},
+                                           RoundCase{9999997.5, 9999998}, RoundCase{16777216, 16777216},
+                                           RoundCase{-2147483648.0, -2147483648LL},
+                                           RoundCase{2147483646.5, 2147483646}));
+
+struct PadCase {
+    std::string text;
+    std::uint8_t width;
+    std::string padded;
+};
+
+void PrintTo(const PadCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" width " << int{c.width} << " -> \"" << c.padded << '"';
+}
+
+class ZeroPadHexTest : public ::testing::TestWithParam<PadCase> {};
+
+TEST_P(ZeroPadHexTest, PadsOnlyToTheKnownWidths) {
+    EXPECT_EQ(ZeroPadHex(GetParam().text, GetParam().width), GetParam().padded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ZeroPadHexTest,
+                         ::testing::Values(PadCase{"A", 2, "0A"}, PadCase{"AB", 2, "AB"},
+                                           PadCase{"7", 4, "0007"}, PadCase{"12345", 4, "12345"},
+                                           PadCase{"", 4, ""}, PadCase{"", 2, ""}, PadCase{"F", 3, "F"},
+                                           PadCase{"F", 8, "F"}, PadCase{"F", 0, "F"},
+                                           PadCase{"ABCDE", 6, "0ABCDE"}, PadCase{"1", 6, "000001"},
+                                           PadCase{"ABCDEF", 6, "ABCDEF"}, PadCase{"1234567", 6, "1234567"}));
+
+struct ExperienceCase {
+    std::uint16_t low;
+    std::uint8_t high;
+    std::int32_t experience;
+};
+
+void PrintTo(const ExperienceCase& c, std::ostream* out) {
+    *out << "low " << c.low << " high " << int{c.high} << " -> " << c.experience;
+}
+
+class DecodeExperienceTest : public ::testing::TestWithParam<ExperienceCase> {};
+
+TEST_P(DecodeExperienceTest, JoinsHighAndLowParts) {
+    EXPECT_EQ(DecodeExperience(GetParam().low, GetParam().high), GetParam().experience);
+}
+
+// The low part is read unsigned even where it stands alone: from 0x8000 on it is never negative.
+INSTANTIATE_TEST_SUITE_P(Values, DecodeExperienceTest,
+                         ::testing::Values(ExperienceCase{0x86A0, 0x01, 100000},
+                                           ExperienceCase{0x0064, 0, 100},
+                                           ExperienceCase{0xFFFF, 0xFF, 16777215},
+                                           ExperienceCase{0, 1, 65536}, ExperienceCase{0, 0, 0},
+                                           ExperienceCase{0x7FFF, 0, 32767}, ExperienceCase{0x9C40, 0, 40000},
+                                           ExperienceCase{0xFFFF, 0, 65535}, ExperienceCase{0x8000, 0, 32768},
+                                           ExperienceCase{0x000F, 0x10, 1048591},
+                                           ExperienceCase{0x0001, 0x80, 8388609}));
+
+} // namespace
+} // namespace vexlorn
