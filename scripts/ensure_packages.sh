@@ -31,9 +31,14 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Configures and builds into build/: the named targets, or everything when none is named.
 build_vexlorn() {
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$root/build" --parallel "$(nproc)"
+  local targets=()
+  for target in "$@"; do
+    targets+=(--target "$target")
+  done
+  cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"
 }
