@@ -21,12 +21,6 @@ using namespace vexlorn::testing;
 
 namespace {
 
-constexpr qsizetype kCPoints = 27;
-constexpr qsizetype kMoney = 28;
-constexpr qsizetype kJobFlags = 33;
-constexpr qsizetype kItemIds = 192;
-constexpr qsizetype kItemAmounts = 224;
-
 // Random bytes from a fixed seed, with what the editor would otherwise correct put in range:
 // hit points within 0..9999 and money within 0..9999999. The first character has no ailments;
 // the others keep whatever the generator gave them.

@@ -28,6 +28,14 @@ namespace vexlorn::testing {
 
 inline constexpr qsizetype kStateSize = 512;
 
+// Where the editor's values stand in a state file, written out here on their own so that the
+// tests check the program's layout rather than reuse it.
+inline constexpr qsizetype kCPoints = 27;
+inline constexpr qsizetype kMoney = 28;
+inline constexpr qsizetype kJobFlags = 33;
+inline constexpr qsizetype kItemIds = 192;
+inline constexpr qsizetype kItemAmounts = 224;
+
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

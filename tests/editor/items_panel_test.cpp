@@ -16,8 +16,6 @@ using namespace vexlorn::testing;
 
 namespace {
 
-constexpr qsizetype kItemIds = 192;
-constexpr qsizetype kItemAmounts = 224;
 constexpr int kMoneyInRange = 765432;
 
 int FixtureItem(int slot) {
