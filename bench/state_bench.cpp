@@ -10,7 +10,7 @@
 
 #include "state/character_record.h"
 #include "state/numeric_text.h"
-#include "state/process.h"
+#include "state/load_save.h"
 
 namespace {
 

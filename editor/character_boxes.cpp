@@ -1,13 +1,9 @@
 #include "editor/character_boxes.h"
 
+#include "state/box_limits.h"
 #include "state/numeric_text.h"
 
 namespace vexlorn {
-
-namespace {
-constexpr std::int32_t kByteLimit = 255;
-constexpr std::int32_t kHitPointLimit = 9999;
-} // namespace
 
 const std::array<CharacterBox, kCharacterBoxCount> kCharacterBoxes = {{
     {"txtJob", &CharacterRecord::Job, kByteLimit},       {"txtLevel", &CharacterRecord::Level, kByteLimit},

@@ -21,7 +21,7 @@
 #include "editor/editor_state_panel.h"
 #include "editor/item_name_table.h"
 #include "editor/tab_strip.h"
-#include "state/process.h"
+#include "state/load_save.h"
 #include "state/state_file_error.h"
 
 namespace vexlorn {
@@ -77,10 +77,42 @@ template <typename Widget> void Bind(QObject* window, Widget*& member, const cha
     Q_ASSERT_X(member != nullptr, "frmEditor", name);
 }
 
-QString StateFileMessage(const QString& path, const StateFileError& error, const QString& consequence) {
-    return QObject::tr("Could not %1 the state file\n\"%2\":\n%3.\n\n%4")
-        .arg(QString::fromStdString(error.action()), QDir::toNativeSeparators(path),
-             QString::fromLocal8Bit(error.reason().c_str()), consequence);
+// What a failed Load tells the user, one whole sentence per step that can fail: %1 is the file,
+// %2 the system's reason.
+QString LoadFailureMessage(FileStep step) {
+    switch (step) {
+    case FileStep::Open:
+        return QObject::tr("Could not open the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
+    case FileStep::Read:
+    case FileStep::Write:
+        return QObject::tr("Could not read the state file\n\"%1\":\n%2.\n\n"
+                           "Only what was read before the failure is shown.");
+    case FileStep::Close:
+        return QObject::tr(
+            "Could not close the state file\n\"%1\":\n%2.\n\nEverything in it was read and is shown.");
+    }
+    return {};
+}
+
+// What a failed Save tells the user; the edits always stay in the window.
+QString SaveFailureMessage(FileStep step) {
+    switch (step) {
+    case FileStep::Open:
+        return QObject::tr("Could not open the state file\n\"%1\":\n%2.\n\n"
+                           "Nothing was written. Your edits are kept: you can try Save again.");
+    case FileStep::Read:
+    case FileStep::Write:
+        return QObject::tr("Could not write the state file\n\"%1\":\n%2.\n\n"
+                           "The file may be partly written. Your edits are kept: you can try Save again.");
+    case FileStep::Close:
+        return QObject::tr("Could not close the state file\n\"%1\":\n%2.\n\n"
+                           "The file may be partly written. Your edits are kept: you can try Save again.");
+    }
+    return {};
+}
+
+QString Filled(const QString& message, const QString& path, const StateFileError& error) {
+    return message.arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.reason().c_str()));
 }
 
 } // namespace
@@ -269,10 +301,8 @@ void frmEditor::mnuFileLoad_Click() {
     try {
         LoadState(QFile::encodeName(stateFileName_).toStdString(), image_, *panel_);
     } catch (const StateFileError& error) {
-        const QString consequence = error.action() == "open"
-                                        ? tr("Nothing was read from it.")
-                                        : tr("Only what was read before the failure is shown.");
-        QMessageBox::warning(this, tr("Load"), StateFileMessage(stateFileName_, error, consequence));
+        QMessageBox::warning(this, tr("Load"),
+                             Filled(LoadFailureMessage(error.step()), stateFileName_, error));
         returnFromDialog(focusBefore);
     }
     mnuFileSave->setEnabled(true);
@@ -286,11 +316,8 @@ void frmEditor::mnuFileSave_Click() {
     try {
         SaveState(QFile::encodeName(stateFileName_).toStdString(), image_, *panel_);
     } catch (const StateFileError& error) {
-        const QString kept = tr("Your edits are kept: you can try Save again.");
-        const QString consequence = error.action() == "open"
-                                        ? tr("Nothing was written.") + QLatin1Char(' ') + kept
-                                        : tr("The file may be partly written.") + QLatin1Char(' ') + kept;
-        QMessageBox::warning(this, tr("Save"), StateFileMessage(stateFileName_, error, consequence));
+        QMessageBox::warning(this, tr("Save"),
+                             Filled(SaveFailureMessage(error.step()), stateFileName_, error));
         returnFromDialog(focusBefore);
     }
 }

@@ -6,14 +6,12 @@
 
 #include "editor/frmEditor.h"
 #include "editor/line_edit_box.h"
+#include "state/box_limits.h"
 #include "state/numeric_text.h"
 
 namespace vexlorn {
 
 namespace {
-constexpr std::int32_t kAmountLimit = 255;
-constexpr std::int32_t kCPointsLimit = 255;
-constexpr std::int32_t kMoneyLimit = 9999999;
 constexpr qsizetype kIdentifierDigits = 3;
 } // namespace
 

@@ -129,16 +129,6 @@ template <typename Int> Int RoundToWidth(double value) {
     return static_cast<Int>(std::clamp(rounded, lowest, highest));
 }
 
-std::string UpperHex(unsigned value) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    do {
-        text.insert(text.begin(), kDigits[value % 16]);
-        value /= 16;
-    } while (value != 0);
-    return text;
-}
-
 } // namespace
 
 double NumericValue(std::string_view text) {
@@ -185,13 +175,8 @@ std::string ZeroPadHex(const std::string& text, std::uint8_t width) {
 }
 
 std::int32_t DecodeExperience(std::uint16_t low, std::uint8_t high) {
-    const std::string lowDigits = ZeroPadHex(UpperHex(low), 4);
-    const std::string highDigits = ZeroPadHex(UpperHex(high), 2);
-    const std::string digits = highDigits == "00" ? lowDigits : highDigits + lowDigits;
-    // Read unsigned: four digits from "8000" on give the low part itself, never a negative number.
-    std::uint32_t value = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    return static_cast<std::int32_t>(value);
+    // The low part is unsigned: 0x9C40 with no high part is 40000, never a negative number.
+    return static_cast<std::int32_t>((std::uint32_t{high} << 16) | low);
 }
 
 } // namespace vexlorn

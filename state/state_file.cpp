@@ -29,13 +29,13 @@ StateFile::StateFile(std::string path, Access access) : path_(std::move(path)) {
         if (std::FILE* created = OpenExisting(path_, "ab"))
             std::fclose(created);
         else
-            Fail("open", errno);
+            Fail(FileStep::Open, errno);
         file_ = OpenExisting(path_, "r+b");
     }
     if (file_ == nullptr && access == Access::ReadWriteOrReadOnly && RefusesWriting(errno))
         file_ = OpenExisting(path_, "rb");
     if (file_ == nullptr)
-        Fail("open", errno);
+        Fail(FileStep::Open, errno);
 }
 
 StateFile::~StateFile() {
@@ -43,40 +43,40 @@ StateFile::~StateFile() {
         std::fclose(file_);
 }
 
-void StateFile::Fail(const char* action, int error) {
+void StateFile::Fail(FileStep step, int error) {
     if (file_ != nullptr) {
         std::fclose(file_);
         file_ = nullptr;
     }
     const std::string reason = error != 0 ? std::strerror(error) : "unknown error";
-    throw StateFileError(action, path_, reason);
+    throw StateFileError(step, path_, reason);
 }
 
-void StateFile::SeekTo(std::size_t offset, const char* action) {
+void StateFile::SeekTo(std::size_t offset, FileStep step) {
     errno = 0;
     if (offset > static_cast<std::size_t>(std::numeric_limits<long>::max()) ||
         std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
-        Fail(action, errno != 0 ? errno : EINVAL);
+        Fail(step, errno != 0 ? errno : EINVAL);
 }
 
 void StateFile::Read(std::size_t offset, std::span<std::uint8_t> into) {
-    SeekTo(offset, "read");
+    SeekTo(offset, FileStep::Read);
     errno = 0;
     const std::size_t got = std::fread(into.data(), 1, into.size(), file_);
     if (got < into.size()) {
         if (std::ferror(file_))
-            Fail("read", errno != 0 ? errno : EIO);
+            Fail(FileStep::Read, errno != 0 ? errno : EIO);
         std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), std::uint8_t{0});
         std::clearerr(file_);
     }
 }
 
 void StateFile::Write(std::size_t offset, std::span<const std::uint8_t> bytes) {
-    SeekTo(offset, "write");
+    SeekTo(offset, FileStep::Write);
     errno = 0;
     // Flushed at once, so that a full disk is reported at the write that met it.
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || std::fflush(file_) != 0)
-        Fail("write", errno != 0 ? errno : EIO);
+        Fail(FileStep::Write, errno != 0 ? errno : EIO);
 }
 
 void StateFile::Close() {
@@ -84,7 +84,7 @@ void StateFile::Close() {
     file_ = nullptr;
     errno = 0;
     if (std::fclose(file) != 0)
-        Fail("close", errno != 0 ? errno : EIO);
+        Fail(FileStep::Close, errno != 0 ? errno : EIO);
 }
 
 } // namespace vexlorn

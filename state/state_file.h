@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "state/state_file_error.h"
+
 namespace vexlorn {
 
 class StateFile {
@@ -29,8 +31,8 @@ class StateFile {
     void Close();
 
   private:
-    [[noreturn]] void Fail(const char* action, int error);
-    void SeekTo(std::size_t offset, const char* action);
+    [[noreturn]] void Fail(FileStep step, int error);
+    void SeekTo(std::size_t offset, FileStep step);
 
     std::string path_;
     std::FILE* file_ = nullptr;

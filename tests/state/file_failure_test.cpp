@@ -51,9 +51,9 @@ Bytes FileBytes() {
 
 // Every failure ends the routine at once: the pointer comes back, the handle is closed, no
 // box is touched, and the message names the file and the system's reason.
-void ExpectFailure(const Attempt& attempt, const std::string& path, const std::string& action, int error) {
+void ExpectFailure(const Attempt& attempt, const std::string& path, FileStep step, int error) {
     ASSERT_TRUE(attempt.threw);
-    EXPECT_EQ(attempt.action, action);
+    EXPECT_EQ(attempt.step, step);
     EXPECT_EQ(attempt.path, path);
     EXPECT_EQ(attempt.reason, std::strerror(error));
     EXPECT_NE(attempt.what.find(path), std::string::npos) << attempt.what;
@@ -83,7 +83,7 @@ TEST_P(OpenFailureTest, FolderAsThePath) {
 
     const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
 
-    ExpectFailure(attempt, path, "open", EISDIR);
+    ExpectFailure(attempt, path, FileStep::Open, EISDIR);
     EXPECT_EQ(attempt.image, HeldImage());
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_TRUE(fs::is_empty(path));
@@ -94,7 +94,7 @@ TEST_P(OpenFailureTest, PathInAMissingFolder) {
 
     const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
 
-    ExpectFailure(attempt, path, "open", ENOENT);
+    ExpectFailure(attempt, path, FileStep::Open, ENOENT);
     EXPECT_EQ(attempt.image, HeldImage());
     EXPECT_FALSE(fs::exists(folder.File("missing")));
 }
@@ -109,7 +109,7 @@ TEST_P(OpenFailureTest, FileThatCannotBeRead) {
     if (!attempt)
         GTEST_SKIP() << "this machine lets no process give up root, and root reads any file";
 
-    ExpectFailure(*attempt, path, "open", EACCES);
+    ExpectFailure(*attempt, path, FileStep::Open, EACCES);
     EXPECT_EQ(attempt->image, HeldImage());
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::none);
     fs::permissions(path, fs::perms::owner_read); // so that a test run without root can check it
@@ -127,7 +127,7 @@ TEST_P(OpenFailureTest, MissingFileInAFolderThatRefusesNewFiles) {
     if (!attempt)
         GTEST_SKIP() << "this machine lets no process give up root, and root writes in any folder";
 
-    ExpectFailure(*attempt, path, "open", EACCES);
+    ExpectFailure(*attempt, path, FileStep::Open, EACCES);
     EXPECT_EQ(attempt->image, HeldImage());
     EXPECT_TRUE(fs::is_empty(locked));
 }
@@ -157,7 +157,7 @@ TEST_F(WriteProtectedFileTest, ReadOnlyModeLoadsButRefusesTheSave) {
 
     const std::optional<Attempt> save = RunOperationUnprivileged(Operation::Save, path, load->image);
     ASSERT_TRUE(save);
-    ExpectFailure(*save, path, "open", EACCES);
+    ExpectFailure(*save, path, FileStep::Open, EACCES);
     EXPECT_EQ(save->image, load->image) << "a failed save must not reload";
     EXPECT_EQ(ReadFile(path), bytes);
 }
@@ -173,7 +173,7 @@ TEST_F(WriteProtectedFileTest, ImmutableFileLoadsButRefusesTheSave) {
     ExpectLoaded(load, bytes);
 
     const Attempt save = RunOperation(Operation::Save, path, load.image);
-    ExpectFailure(save, path, "open", EPERM);
+    ExpectFailure(save, path, FileStep::Open, EPERM);
     EXPECT_EQ(save.image, load.image) << "a failed save must not reload";
     EXPECT_EQ(ReadFile(path), bytes);
 }
@@ -185,8 +185,22 @@ TEST(WriteFailure, FullDeviceFailsTheSaveWithItsReason) {
 
     const Attempt save = RunOperation(Operation::Save, path, HeldImage());
 
-    ExpectFailure(save, path, "write", ENOSPC);
+    ExpectFailure(save, path, FileStep::Write, ENOSPC);
     EXPECT_EQ(save.image, HeldImage()) << "a failed save must not reload";
+}
+
+// The process's own memory opens like a file, but its first pages are never mapped: the
+// read itself fails, after the records were cleared, so none of the last file's bytes remain.
+TEST(ReadFailure, UnmappedMemoryFailsTheLoadAtTheRead) {
+    const std::string path = "/proc/self/mem";
+    if (!fs::exists(path))
+        GTEST_SKIP() << "no /proc/self/mem on this machine";
+
+    const Attempt load = RunOperation(Operation::Load, path, HeldImage());
+
+    ExpectFailure(load, path, FileStep::Read, EIO);
+    EXPECT_EQ(load.image.Characters, StateImage{}.Characters);
+    EXPECT_EQ(load.image.ItemIds, HeldImage().ItemIds) << "nothing after the failed read may run";
 }
 
 // A pipe opens like a file but cannot seek, so the first read or write fails.
@@ -201,7 +215,7 @@ TEST_P(PipeFailureTest, FirstTransferFailsWithItsReason) {
 
     const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
 
-    ExpectFailure(attempt, path, GetParam() == Operation::Load ? "read" : "write", ESPIPE);
+    ExpectFailure(attempt, path, GetParam() == Operation::Load ? FileStep::Read : FileStep::Write, ESPIPE);
     // Nothing after the failed step ran: the regions read later keep what the editor held.
     EXPECT_EQ(attempt.image.ItemIds, HeldImage().ItemIds);
     EXPECT_EQ(attempt.image.ItemAmounts, HeldImage().ItemAmounts);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "state/process.h"
+#include "state/load_save.h"
 #include "state_test_support.h"
 
 namespace vexlorn {

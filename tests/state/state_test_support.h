@@ -29,8 +29,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "state/box_limits.h"
+#include "state/load_save.h"
 #include "state/numeric_text.h"
-#include "state/process.h"
 #include "state/state_file_error.h"
 #include "state/state_image.h"
 #include "state/state_panel.h"
@@ -75,11 +76,11 @@ class FakePanel : public StatePanel {
 
     explicit FakePanel(StateImage& image) : image_(image) {
         amountBox.onChange = [this] {
-            ClampTextBox(amountBox, 255);
+            ClampTextBox(amountBox, kAmountLimit);
             image_.itemAmount(slot) = RoundToByte(NumericValue(amountBox.Text()));
         };
-        cPointsBox.onChange = [this] { ClampTextBox(cPointsBox, 255); };
-        moneyBox.onChange = [this] { ClampTextBox(moneyBox, 9999999); };
+        cPointsBox.onChange = [this] { ClampTextBox(cPointsBox, kCPointsLimit); };
+        moneyBox.onChange = [this] { ClampTextBox(moneyBox, kMoneyLimit); };
     }
     FakePanel(const FakePanel&) = delete;
     FakePanel& operator=(const FakePanel&) = delete;
@@ -289,6 +290,10 @@ class TempFolder {
     std::vector<std::string> immutable_;
 };
 
+inline void PrintTo(FileStep step, std::ostream* out) {
+    *out << VerbOf(step);
+}
+
 enum class Operation { Load, Save };
 
 inline void PrintTo(Operation operation, std::ostream* out) {
@@ -298,7 +303,7 @@ inline void PrintTo(Operation operation, std::ostream* out) {
 // How one LoadState or SaveState ended, as seen from outside.
 struct Attempt {
     bool threw = false;
-    std::string action;
+    FileStep step = FileStep::Open;
     std::string path;
     std::string reason;
     std::string what;
@@ -325,7 +330,7 @@ inline Attempt RunOperation(Operation operation, const std::string& path, const 
             SaveState(path, attempt.image, panel);
     } catch (const StateFileError& error) {
         attempt.threw = true;
-        attempt.action = error.action();
+        attempt.step = error.step();
         attempt.path = error.path();
         attempt.reason = error.reason();
         attempt.what = error.what();
@@ -343,7 +348,7 @@ namespace detail {
 struct WireAttempt {
     bool dropped = false;
     bool threw = false;
-    char action[16] = {};
+    FileStep step = FileStep::Open;
     char path[1024] = {};
     char reason[256] = {};
     char what[1536] = {};
@@ -391,7 +396,7 @@ inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, cons
         if (wire.dropped) {
             const Attempt attempt = RunOperation(operation, path, start);
             wire.threw = attempt.threw;
-            detail::CopyText(wire.action, sizeof wire.action, attempt.action);
+            wire.step = attempt.step;
             detail::CopyText(wire.path, sizeof wire.path, attempt.path);
             detail::CopyText(wire.reason, sizeof wire.reason, attempt.reason);
             detail::CopyText(wire.what, sizeof wire.what, attempt.what);
@@ -437,7 +442,7 @@ inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, cons
 
     Attempt attempt;
     attempt.threw = wire.threw;
-    attempt.action = wire.action;
+    attempt.step = wire.step;
     attempt.path = wire.path;
     attempt.reason = wire.reason;
     attempt.what = wire.what;

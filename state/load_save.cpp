@@ -1,4 +1,4 @@
-#include "state/process.h"
+#include "state/load_save.h"
 
 #include <array>
 #include <cstdint>
@@ -74,7 +74,7 @@ void LoadState(const std::string& path, StateImage& image, StatePanel& panel) {
     BusyPointer busy(panel);
     StateFile file(path, StateFile::Access::ReadWriteOrReadOnly);
 
-    // The records are cleared first, so that a short file leaves zeros, never the last file's bytes.
+    // Cleared first, so that a read that fails midway leaves zeros, never the last file's records.
     image.Characters = {};
     DecodeCharacters(ReadRegion<kCharactersLength>(file, Region::Characters), image);
 
