@@ -4,15 +4,12 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 
+#include "about/about_layout.h"
 #include "about/about_text.h"
+#include "ui/twips.h"
 
 namespace vexlorn {
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-constexpr int Pixels(int twips) {
-    return twips / kTwipsPerPixel;
-}
 
 // "Courier New" 8.25 point bold, or the closest fixed-pitch face.
 QFont AboutFont() {
@@ -33,12 +30,12 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     setWindowTitle(QStringLiteral("About Quendra (NES) Editor"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    setFixedSize(Pixels(3795), Pixels(1995));
+    setFixedSize(Pixels(kAboutLayout.width), Pixels(kAboutLayout.height));
 
-    txtAbout = new QPlainTextEdit(this);
+    auto* txtAbout = new QPlainTextEdit(this);
     txtAbout->setObjectName(QStringLiteral("txtAbout"));
-    // Larger than the window on purpose: the window's edge cuts off its right and bottom border.
-    txtAbout->setGeometry(Pixels(120), Pixels(120), Pixels(4935), Pixels(2655));
+    txtAbout->setGeometry(Pixels(kAboutLayout.textLeft), Pixels(kAboutLayout.textTop),
+                          Pixels(kAboutLayout.textWidth), Pixels(kAboutLayout.textHeight));
     txtAbout->setReadOnly(true); // locked: it can be selected and copied, never changed
     txtAbout->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -18,11 +18,6 @@ struct ControlPlace {
     int left, top, width, height;
 };
 
-inline constexpr int kTwipsPerPixel = 15;
-constexpr int Pixels(int twips) {
-    return twips / kTwipsPerPixel;
-}
-
 inline constexpr int kClientWidthTwips = 9615;
 inline constexpr int kClientHeightTwips = 3510;
 

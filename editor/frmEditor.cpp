@@ -16,13 +16,15 @@
 #include <QTabBar>
 
 #include "about/frmAbout.h"
-#include "editor/editor_fonts.h"
+#include "editor/editor_font.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_state_panel.h"
 #include "editor/item_name_table.h"
 #include "editor/tab_strip.h"
 #include "state/load_save.h"
 #include "state/state_file_error.h"
+#include "ui/app_icon.h"
+#include "ui/twips.h"
 
 namespace vexlorn {
 namespace {
@@ -121,7 +123,7 @@ frmEditor::frmEditor(QWidget* parent)
     : QMainWindow(parent), panel_(std::make_unique<EditorStatePanel>(*this)) {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(QStringLiteral("Quendra (NES) Save State Editor v1.0"));
-    setWindowIcon(EditorIcon());
+    setWindowIcon(AppIcon());
     setFont(EditorFont());
     // A fixed window: it can be minimised but neither resized nor maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -80,7 +80,7 @@ class AboutWindowTest : public QObject {
 
     void textBoxIsLockedWhiteBoldFixedPitchOnBlack() {
         whileAboutIsOpen([](frmAbout* about) {
-            QPlainTextEdit* box = about->txtAbout;
+            QPlainTextEdit* box = about->findChild<QPlainTextEdit*>(QStringLiteral("txtAbout"));
             QCOMPARE(box->geometry(), QRect(8, 8, 4935 / 15, 2655 / 15));
             QVERIFY(box->isReadOnly());
             QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::black));
@@ -104,7 +104,7 @@ class AboutWindowTest : public QObject {
     // Every line fits in the part of the box that the window does not cut off.
     void everyLineFitsTheVisiblePart() {
         whileAboutIsOpen([](frmAbout* about) {
-            QPlainTextEdit* box = about->txtAbout;
+            QPlainTextEdit* box = about->findChild<QPlainTextEdit*>(QStringLiteral("txtAbout"));
             const QRect visible = about->rect().intersected(box->geometry());
             const QFontMetrics metrics(box->font());
             const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
@@ -135,12 +135,12 @@ class AboutWindowTest : public QObject {
         frmAbout* first = nullptr;
         whileAboutIsOpen([&](frmAbout* about) {
             first = about;
-            firstText = about->txtAbout->toPlainText();
+            firstText = about->findChild<QPlainTextEdit*>(QStringLiteral("txtAbout"))->toPlainText();
             firstPlace = about->geometry();
         });
         whileAboutIsOpen([&](frmAbout* about) {
             QCOMPARE(about, first); // at most one About window exists
-            QCOMPARE(about->txtAbout->toPlainText(), firstText);
+            QCOMPARE(about->findChild<QPlainTextEdit*>(QStringLiteral("txtAbout"))->toPlainText(), firstText);
             QCOMPARE(about->geometry(), firstPlace);
         });
         QCOMPARE(firstText,

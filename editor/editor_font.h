@@ -1,13 +1,11 @@
-// The faces and the icon that the windows use.
+// The face that the editor window and its controls use.
 #pragma once
 
 #include <QFont>
-#include <QIcon>
 
 namespace vexlorn {
 
 // "Arial" 8.25 point, or the closest sans-serif face where Arial is absent.
 QFont EditorFont();
-QIcon EditorIcon();
 
 } // namespace vexlorn

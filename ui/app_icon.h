@@ -1,0 +1,10 @@
+// The program's icon, shared by every window.
+#pragma once
+
+#include <QIcon>
+
+namespace vexlorn {
+
+QIcon AppIcon();
+
+} // namespace vexlorn
