@@ -1,4 +1,5 @@
-// The editor window's controls as data: kind, container, caption, place and size in twips.
+// The editor window's controls as data: kind, container, caption, place and size in twips, and
+// what a screen reader needs beyond them. The window makes its controls from this table alone.
 #pragma once
 
 #include <span>
@@ -16,6 +17,10 @@ struct ControlPlace {
     const char* container; // "frmEditor" for the window's own client area
     const char* caption;   // caption, initial text, or the tabs' captions separated by '|'
     int left, top, width, height;
+    // What a screen reader says for an input control, when its label alone would not tell it.
+    const char* accessibleName = nullptr;
+    // For a label: the control that it names, which its access key focuses.
+    const char* buddy = nullptr;
 };
 
 inline constexpr int kClientWidthTwips = 9615;

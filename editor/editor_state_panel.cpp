@@ -6,40 +6,38 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
-#include "editor/frmEditor.h"
-
 namespace vexlorn {
 
 void EditorStatePanel::SelectItem(int itemId) {
-    window_.cboItem->setCurrentIndex(itemId);
+    items_->setCurrentIndex(itemId);
 }
 
 void EditorStatePanel::SetAmountText(const std::string& text) {
-    window_.txtAmount->setText(QString::fromStdString(text));
+    amount_->setText(QString::fromStdString(text));
 }
 
 std::string EditorStatePanel::CPointsText() const {
-    return window_.txtCPoints->text().toStdString();
+    return cPoints_->text().toStdString();
 }
 
 void EditorStatePanel::SetCPointsText(const std::string& text) {
-    window_.txtCPoints->setText(QString::fromStdString(text));
+    cPoints_->setText(QString::fromStdString(text));
 }
 
 std::string EditorStatePanel::MoneyText() const {
-    return window_.txtMoney->text().toStdString();
+    return money_->text().toStdString();
 }
 
 void EditorStatePanel::SetMoneyText(const std::string& text) {
-    window_.txtMoney->setText(QString::fromStdString(text));
+    money_->setText(QString::fromStdString(text));
 }
 
 bool EditorStatePanel::HaveAllJobsChecked() const {
-    return window_.chkJobs->isChecked();
+    return haveAllJobs_->isChecked();
 }
 
 void EditorStatePanel::SetSlot(int slot) {
-    window_.vsItem->setValue(slot);
+    slot_->setValue(slot);
 }
 
 void EditorStatePanel::ShowBusyPointer() {

@@ -1,15 +1,22 @@
-// The widgets that loading and saving touch, over the editor window's real controls.
+// The widgets that loading and saving touch, over the editor window's real controls. Their
+// change handlers are the window's, so every setter runs them at once, nested.
 #pragma once
 
 #include "state/state_panel.h"
 
-namespace vexlorn {
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QScrollBar;
 
-class frmEditor;
+namespace vexlorn {
 
 class EditorStatePanel : public StatePanel {
   public:
-    explicit EditorStatePanel(frmEditor& window) : window_(window) {}
+    EditorStatePanel(QComboBox* items, QLineEdit* amount, QLineEdit* cPoints, QLineEdit* money,
+                     QCheckBox* haveAllJobs, QScrollBar* slot)
+        : items_(items), amount_(amount), cPoints_(cPoints), money_(money), haveAllJobs_(haveAllJobs),
+          slot_(slot) {}
 
     void SelectItem(int itemId) override;
     void SetAmountText(const std::string& text) override;
@@ -23,7 +30,12 @@ class EditorStatePanel : public StatePanel {
     void RestorePointer() override;
 
   private:
-    frmEditor& window_;
+    QComboBox* items_;
+    QLineEdit* amount_;
+    QLineEdit* cPoints_;
+    QLineEdit* money_;
+    QCheckBox* haveAllJobs_;
+    QScrollBar* slot_;
 };
 
 } // namespace vexlorn

@@ -28,9 +28,9 @@ class AboutWindowTest : public QObject {
             ran = true;
             about->close();
         });
-        editor_->mnuFileAbout->trigger();
+        Control<QAction>(*editor_, "mnuFileAbout")->trigger();
         QVERIFY(ran);
-        QVERIFY(editor_->aboutWindow() != nullptr && !editor_->aboutWindow()->isVisible());
+        QVERIFY(!Control<frmAbout>(*editor_, "frmAbout")->isVisible());
     }
 
   private slots:
@@ -118,13 +118,13 @@ class AboutWindowTest : public QObject {
     }
 
     void blocksTheEditorWhileOpen() {
-        QSignalSpy loads(editor_->mnuFileLoad, &QAction::triggered);
+        QSignalSpy loads(Control<QAction>(*editor_, "mnuFileLoad"), &QAction::triggered);
         whileAboutIsOpen([this](frmAbout*) {
             QTest::keySequence(editor_->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
-            QTabBar* tabs = editor_->tbsOptions->bar();
+            QTabBar* tabs = Control<TabStrip>(*editor_, "tbsOptions")->bar();
             const QPoint onTab = tabs->mapTo(editor_.get(), tabs->tabRect(1).center());
             QTest::mouseClick(editor_->windowHandle(), Qt::LeftButton, {}, onTab);
-            QCOMPARE(editor_->tbsOptions->selectedTab(), 1);
+            QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->selectedTab(), 1);
         });
         QCOMPARE(loads.count(), 0);
     }

@@ -19,8 +19,6 @@ using namespace vexlorn::testing;
 
 namespace {
 
-constexpr qsizetype kRecordsOffset = 256;
-constexpr qsizetype kRecordsLength = 256;
 constexpr qsizetype kAilments = 2;
 constexpr qsizetype kHPL = 12;
 constexpr qsizetype kHPR = 14;
@@ -36,7 +34,7 @@ QByteArray PatternedState() {
         PutLittleEndian(bytes, CharacterByte(n, kHPL), static_cast<quint32>(100 * n + 1), 2);
         PutLittleEndian(bytes, CharacterByte(n, kHPR), static_cast<quint32>(1000 * n + 2), 2);
     }
-    PutLittleEndian(bytes, 28, kMoneyInRange, 4);
+    PutLittleEndian(bytes, kMoney, kMoneyInRange, 4);
     return bytes;
 }
 
@@ -51,38 +49,19 @@ QByteArray RecordsOf(const StateImage& image) {
 }
 
 QByteArray RecordsOf(const QByteArray& state) {
-    return state.mid(kRecordsOffset, kRecordsLength);
-}
-
-// Where two byte strings first differ, for a failure message.
-QByteArray Difference(const QByteArray& actual, const QByteArray& expected) {
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1, expected %2").arg(actual.size()).arg(expected.size()).toLatin1();
-    for (qsizetype i = 0; i < actual.size(); ++i) {
-        if (actual.at(i) != expected.at(i))
-            return QStringLiteral("byte %1 is 0x%2, expected 0x%3")
-                .arg(i)
-                .arg(ByteAt(actual, i), 2, 16, QLatin1Char('0'))
-                .arg(ByteAt(expected, i), 2, 16, QLatin1Char('0'))
-                .toLatin1();
-    }
-    return "equal";
+    return state.mid(kRecords, 4 * kRecordSize);
 }
 
 // A little-endian unsigned field of character `number` in a block of four records.
 int FieldIn(const QByteArray& records, int number, qsizetype offset, int width) {
     int value = 0;
     for (int i = width - 1; i >= 0; --i)
-        value = value * 256 + ByteAt(records, 64 * (number - 1) + offset + i);
+        value = value * 256 + ByteAt(records, kRecordSize * (number - 1) + offset + i);
     return value;
 }
 
 void PutFieldIn(QByteArray& records, int number, qsizetype offset, int value, int width) {
-    PutLittleEndian(records, 64 * (number - 1) + offset, static_cast<quint32>(value), width);
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+    PutLittleEndian(records, kRecordSize * (number - 1) + offset, static_cast<quint32>(value), width);
 }
 
 // The text a control shows; a check box shows whether it is checked.
@@ -126,10 +105,7 @@ class CharacterPageTest : public QObject {
     // Writes the fixture and loads it through the Load command and its dialog.
     bool Load(frmEditor& editor, const QByteArray& bytes) {
         path_ = dir_->filePath(QStringLiteral("party.st0"));
-        if (!WriteFile(path_, bytes))
-            return false;
-        LoadThroughDialog(editor, path_);
-        return SameFile(editor.stateFileName(), path_) && editor.mnuFileSave->isEnabled();
+        return LoadFixture(editor, path_, bytes);
     }
 
   private slots:
@@ -188,7 +164,7 @@ class CharacterPageTest : public QObject {
         QCOMPARE(Shown(widget), shown.at(0));
         for (int n : {2, 3, 4, 1, 3, 2}) {
             ClickTab(*editor, n);
-            QCOMPARE(editor->tbsOptions->selectedTab(), n);
+            QCOMPARE(Control<TabStrip>(*editor, "tbsOptions")->selectedTab(), n);
             QCOMPARE(int{editor->currentCharacter()}, n);
             QCOMPARE(Shown(widget), shown.at(n - 1));
         }
@@ -434,12 +410,12 @@ class CharacterPageTest : public QObject {
         PutByte(bytes, CharacterByte(2, kAilments), second);
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, bytes));
-        QCOMPARE(editor->chkAilments->isChecked(), first == 0);
+        QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), first == 0);
 
         ClickTab(*editor, 2);
-        QCOMPARE(editor->chkAilments->isChecked(), second == 0);
+        QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), second == 0);
         ClickTab(*editor, 1);
-        QCOMPARE(editor->chkAilments->isChecked(), first == 0);
+        QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), first == 0);
         ClickTab(*editor, 2);
 
         QCOMPARE(int{editor->stateImage().Characters[0].Ailments}, first);
@@ -480,14 +456,14 @@ class CharacterPageTest : public QObject {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, bytes));
         ClickTab(*editor, 2);
-        QVERIFY(editor->chkAilments->isChecked());
+        QVERIFY(Control<QCheckBox>(*editor, "chkAilments")->isChecked());
         ClickTab(*editor, kCharacter);
-        QCOMPARE(editor->chkAilments->isChecked(), held == 0);
+        QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), held == 0);
 
         for (int i = 0; i < clicks; ++i) {
-            const bool before = editor->chkAilments->isChecked();
-            ClickCheckBox(editor->chkAilments);
-            QCOMPARE(editor->chkAilments->isChecked(), !before);
+            const bool before = Control<QCheckBox>(*editor, "chkAilments")->isChecked();
+            ClickCheckBox(Control<QCheckBox>(*editor, "chkAilments"));
+            QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), !before);
         }
 
         QByteArray expected = RecordsOf(bytes);
@@ -498,7 +474,7 @@ class CharacterPageTest : public QObject {
         // Looking at another record and back shows what was stored.
         ClickTab(*editor, 1);
         ClickTab(*editor, kCharacter);
-        QCOMPARE(editor->chkAilments->isChecked(), stored == 0);
+        QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), stored == 0);
 
         editor->mnuFileSave_Click();
         QCOMPARE(ByteAt(ReadFile(path_), CharacterByte(kCharacter, kAilments)), stored);
@@ -534,12 +510,12 @@ class CharacterPageTest : public QObject {
         QVERIFY(Load(*editor, bytes));
         ClickTab(*editor, kCharacter);
 
-        QCOMPARE(editor->txtExp->text(), shown);
-        QVERIFY(!editor->txtExp->isEnabled());
+        QCOMPARE(Control<QLineEdit>(*editor, "txtExp")->text(), shown);
+        QVERIFY(!Control<QLineEdit>(*editor, "txtExp")->isEnabled());
 
         // Typing at the box reaches nothing, and a Save writes the experience as it was loaded.
-        QTest::keyClicks(editor->txtExp, QStringLiteral("7"));
-        QCOMPARE(editor->txtExp->text(), shown);
+        QTest::keyClicks(Control<QLineEdit>(*editor, "txtExp"), QStringLiteral("7"));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtExp")->text(), shown);
         editor->mnuFileSave_Click();
         const QByteArray saved = ReadFile(path_);
         QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
@@ -555,8 +531,7 @@ class CharacterPageTest : public QObject {
         }
 
         ClickTab(*editor, 3);
-        editor->tbsOptions->bar()->setCurrentIndex(1);
-        editor->tbsOptions_Click();
+        ClickTab(*editor, 2);
 
         QStringList after;
         for (const char* name : kPageControls)

@@ -42,24 +42,6 @@ QByteArray SessionState(qsizetype tail) {
     return bytes;
 }
 
-QByteArray Difference(const QByteArray& actual, const QByteArray& expected) {
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1, expected %2").arg(actual.size()).arg(expected.size()).toLatin1();
-    QStringList differences;
-    for (qsizetype i = 0; i < actual.size(); ++i) {
-        if (actual.at(i) != expected.at(i))
-            differences << QStringLiteral("byte %1 is 0x%2, expected 0x%3")
-                               .arg(i)
-                               .arg(ByteAt(actual, i), 2, 16, QLatin1Char('0'))
-                               .arg(ByteAt(expected, i), 2, 16, QLatin1Char('0'));
-    }
-    return differences.isEmpty() ? QByteArray("equal") : differences.join(QStringLiteral("; ")).toLatin1();
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
-}
-
 // Moves the scroller one slot at a time with the arrow keys, as a user would.
 void ScrollTo(QScrollBar* scroller, int slot) {
     while (scroller->value() < slot)
@@ -81,57 +63,57 @@ class EditAndSaveTest : public QObject {
     static void EditEverything(frmEditor& editor, QByteArray& expected) {
         ClickTab(editor, 2);
         ClickTab(editor, 1);
-        TypeOver(editor.txtLevel, QStringLiteral("77"));
-        QCOMPARE(editor.txtLevel->text(), QStringLiteral("77"));
+        TypeOver(Control<QLineEdit>(editor, "txtLevel"), QStringLiteral("77"));
+        QCOMPARE(Control<QLineEdit>(editor, "txtLevel")->text(), QStringLiteral("77"));
         PutByte(expected, CharacterByte(1, 1), 77);
 
         ClickTab(editor, 2);
-        TypeOver(editor.txtHPR, QStringLiteral("4321"));
+        TypeOver(Control<QLineEdit>(editor, "txtHPR"), QStringLiteral("4321"));
         PutLittleEndian(expected, CharacterByte(2, 14), 4321, 2);
 
         ClickTab(editor, 3);
-        TypeOver(editor.txtSTRR, QStringLiteral("300"));
-        QCOMPARE(editor.txtSTRR->text(), QStringLiteral("255"));
+        TypeOver(Control<QLineEdit>(editor, "txtSTRR"), QStringLiteral("300"));
+        QCOMPARE(Control<QLineEdit>(editor, "txtSTRR")->text(), QStringLiteral("255"));
         PutByte(expected, CharacterByte(3, 23), 255);
 
         ClickTab(editor, 4);
-        TypeOver(editor.txtEvd, QStringLiteral("12"));
+        TypeOver(Control<QLineEdit>(editor, "txtEvd"), QStringLiteral("12"));
         PutByte(expected, CharacterByte(4, 44), 12);
         // One click turns the box over, and stores the state it turns to.
-        const bool hadNone = editor.chkAilments->isChecked();
+        const bool hadNone = Control<QCheckBox>(editor, "chkAilments")->isChecked();
         QCOMPARE(hadNone, ByteAt(expected, CharacterByte(4, 2)) == 0);
-        ClickCheckBox(editor.chkAilments);
-        QCOMPARE(editor.chkAilments->isChecked(), !hadNone);
+        ClickCheckBox(Control<QCheckBox>(editor, "chkAilments"));
+        QCOMPARE(Control<QCheckBox>(editor, "chkAilments")->isChecked(), !hadNone);
         PutByte(expected, CharacterByte(4, 2), hadNone ? 128 : 0);
 
-        ScrollTo(editor.vsItem, 5);
-        editor.cboItem->setCurrentIndex(42);
-        TypeOver(editor.txtAmount, QStringLiteral("17"));
+        ScrollTo(Control<QScrollBar>(editor, "vsItem"), 5);
+        Control<QComboBox>(editor, "cboItem")->setCurrentIndex(42);
+        TypeOver(Control<QLineEdit>(editor, "txtAmount"), QStringLiteral("17"));
         PutByte(expected, kItemIds + 4, 42);
         PutByte(expected, kItemAmounts + 4, 17);
 
-        editor.vsItem->setValue(32);
-        editor.cboItem->setCurrentIndex(255);
-        TypeOver(editor.txtAmount, QStringLiteral("300"));
-        QCOMPARE(editor.txtAmount->text(), QStringLiteral("255"));
+        Control<QScrollBar>(editor, "vsItem")->setValue(32);
+        Control<QComboBox>(editor, "cboItem")->setCurrentIndex(255);
+        TypeOver(Control<QLineEdit>(editor, "txtAmount"), QStringLiteral("300"));
+        QCOMPARE(Control<QLineEdit>(editor, "txtAmount")->text(), QStringLiteral("255"));
         PutByte(expected, kItemIds + 31, 255);
         PutByte(expected, kItemAmounts + 31, 255);
 
-        ScrollTo(editor.vsItem, 1);
-        editor.cboItem->setCurrentIndex(0);
-        TypeOver(editor.txtAmount, QString());
+        ScrollTo(Control<QScrollBar>(editor, "vsItem"), 1);
+        Control<QComboBox>(editor, "cboItem")->setCurrentIndex(0);
+        TypeOver(Control<QLineEdit>(editor, "txtAmount"), QString());
         PutByte(expected, kItemIds, 0);
         PutByte(expected, kItemAmounts, 0);
 
-        TypeOver(editor.txtMoney, QStringLiteral("1234567"));
+        TypeOver(Control<QLineEdit>(editor, "txtMoney"), QStringLiteral("1234567"));
         PutLittleEndian(expected, kMoney, 1234567, 4);
-        TypeOver(editor.txtCPoints, QStringLiteral("200"));
+        TypeOver(Control<QLineEdit>(editor, "txtCPoints"), QStringLiteral("200"));
         PutByte(expected, kCPoints, 200);
 
         // Back to the first character: its edit is still there, and the page fill adds nothing.
         ClickTab(editor, 1);
-        QCOMPARE(editor.txtLevel->text(), QStringLiteral("77"));
-        editor.vsItem->setValue(5);
+        QCOMPARE(Control<QLineEdit>(editor, "txtLevel")->text(), QStringLiteral("77"));
+        Control<QScrollBar>(editor, "vsItem")->setValue(5);
     }
 
   private slots:
@@ -160,16 +142,16 @@ class EditAndSaveTest : public QObject {
         auto editor = ShowEditor();
         LoadThroughDialog(*editor, path);
         QVERIFY(SameFile(editor->stateFileName(), path));
-        QVERIFY(editor->mnuFileSave->isEnabled());
-        QVERIFY(editor->chkAilments->isChecked());
+        QVERIFY(Control<QAction>(*editor, "mnuFileSave")->isEnabled());
+        QVERIFY(Control<QCheckBox>(*editor, "chkAilments")->isChecked());
 
         QByteArray expected = original;
         EditEverything(*editor, expected);
         if (QTest::currentTestFailed())
             return;
         if (allJobs) {
-            ClickCheckBox(editor->chkJobs);
-            QVERIFY(editor->chkJobs->isChecked());
+            ClickCheckBox(Control<QCheckBox>(*editor, "chkJobs"));
+            QVERIFY(Control<QCheckBox>(*editor, "chkJobs")->isChecked());
             PutByte(expected, kJobFlags, 0xFF);
             PutByte(expected, kJobFlags + 1, 0xFF);
         }
@@ -179,12 +161,12 @@ class EditAndSaveTest : public QObject {
         QVERIFY2(saved == expected, Difference(saved, expected).constData());
 
         // The save reloads the file and puts the scroller back at slot 1.
-        QCOMPARE(editor->vsItem->value(), 1);
-        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #1"));
-        QCOMPARE(editor->cboItem->currentText(), QStringLiteral("0-Nothing"));
-        QCOMPARE(editor->txtAmount->text(), QStringLiteral("0"));
-        QCOMPARE(editor->txtMoney->text(), QStringLiteral("1234567"));
-        QCOMPARE(editor->txtCPoints->text(), QStringLiteral("200"));
+        QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), 1);
+        QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #1"));
+        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), QStringLiteral("0-Nothing"));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(), QStringLiteral("1234567"));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtCPoints")->text(), QStringLiteral("200"));
 
         // Saving again without edits writes the same bytes.
         editor->mnuFileSave_Click();
@@ -210,7 +192,7 @@ class EditAndSaveTest : public QObject {
         QVERIFY(SameFile(editor->stateFileName(), path));
         for (int n : {2, 3, 4, 1})
             ClickTab(*editor, n);
-        editor->vsItem->setValue(20);
+        Control<QScrollBar>(*editor, "vsItem")->setValue(20);
 
         editor->mnuFileSave_Click();
         const QByteArray saved = ReadFile(path);

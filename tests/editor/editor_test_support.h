@@ -2,6 +2,7 @@
 // and a window that is shown and active so that shortcuts reach it.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
@@ -9,9 +10,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -35,6 +38,8 @@ inline constexpr qsizetype kMoney = 28;
 inline constexpr qsizetype kJobFlags = 33;
 inline constexpr qsizetype kItemIds = 192;
 inline constexpr qsizetype kItemAmounts = 224;
+inline constexpr qsizetype kRecords = 256;
+inline constexpr qsizetype kRecordSize = 64;
 
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -61,40 +66,92 @@ inline int ByteAt(const QByteArray& bytes, qsizetype offset) {
     return static_cast<unsigned char>(bytes.at(offset));
 }
 
+inline bool SameFile(const QString& a, const QString& b) {
+    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
+}
+
+// Every byte where two files differ, for a failure message.
+inline QByteArray Difference(const QByteArray& actual, const QByteArray& expected) {
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1, expected %2").arg(actual.size()).arg(expected.size()).toLatin1();
+    QStringList differences;
+    for (qsizetype i = 0; i < actual.size(); ++i) {
+        if (actual.at(i) != expected.at(i))
+            differences << QStringLiteral("byte %1 is 0x%2, expected 0x%3")
+                               .arg(i)
+                               .arg(ByteAt(actual, i), 2, 16, QLatin1Char('0'))
+                               .arg(ByteAt(expected, i), 2, 16, QLatin1Char('0'));
+    }
+    return differences.isEmpty() ? QByteArray("equal") : differences.join(QStringLiteral("; ")).toLatin1();
+}
+
 // The first byte of field `offset` of character `number` (1..4) in a state file.
 inline qsizetype CharacterByte(int number, qsizetype offset) {
-    return 256 + 64 * (number - 1) + offset;
+    return kRecords + kRecordSize * (number - 1) + offset;
 }
+
+// A control of `window` by its object name. A name that is not there stops the test run with
+// the name: a misspelt name must never pass as a null pointer.
+template <typename Widget = QWidget> Widget* Control(const QObject& window, const char* name) {
+    auto* control = window.findChild<Widget*>(QString::fromLatin1(name));
+    if (control == nullptr)
+        qFatal("%s has no %s named \"%s\"", qPrintable(window.objectName()),
+               Widget::staticMetaObject.className(), name);
+    return control;
+}
+
+// The widget that takes the keyboard focus for the named control: a tab strip's tabs.
+inline QWidget* FocusTarget(const QObject& window, const char* name) {
+    QWidget* control = Control<QWidget>(window, name);
+    if (auto* strip = qobject_cast<TabStrip*>(control))
+        return strip->bar();
+    return control;
+}
+
+inline constexpr int kModalWaitMs = 10000;
 
 // Runs `action` on the first modal widget of type Modal that appears, from inside its modal loop.
+// When none appears in time the test fails, and whatever other modal window is open is closed so
+// that the test goes on instead of hanging. The poll is a timer that deletes itself: nothing
+// owns itself, so nothing leaks.
 template <typename Modal = QWidget> void WhenModalAppears(std::function<void(Modal*)> action) {
-    auto timer = std::make_shared<QElapsedTimer>();
-    timer->start();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, timer, poll] {
-        if (auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget())) {
-            if (modal->isVisible()) {
-                action(modal);
-                return;
-            }
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QElapsedTimer started;
+    started.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action), started] {
+        auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+        if (modal != nullptr && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(modal);
+            return;
         }
-        if (timer->elapsed() < 10000)
-            QTimer::singleShot(10, *poll);
-        else
-            qWarning("no modal window of the awaited kind appeared");
-    };
-    QTimer::singleShot(0, *poll);
+        if (!started.hasExpired(kModalWaitMs))
+            return;
+        poll->stop();
+        poll->deleteLater();
+        QTest::qFail(qPrintable(QStringLiteral("no %1 appeared")
+                                    .arg(QString::fromLatin1(Modal::staticMetaObject.className()))),
+                     __FILE__, __LINE__);
+        if (QWidget* other = QApplication::activeModalWidget())
+            other->close();
+    });
+    poll->start();
 }
 
-// Types `path` into the open-file dialog's name box and presses Return, as a user would.
+// Types `path` into the open-file dialog's name box and presses Return, as a user would. The
+// dialog must close on that Return alone.
 inline void AnswerFileDialogWith(const QString& path) {
     WhenModalAppears<QFileDialog>([path](QFileDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name != nullptr);
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
-        if (dialog->isVisible())
-            static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible()) {
+            dialog->reject();
+            QFAIL("Return in the file name box did not accept the dialog");
+        }
     });
 }
 
@@ -116,7 +173,7 @@ inline std::unique_ptr<frmEditor> ShowEditor() {
     editor->show();
     editor->activateWindow();
     if (!QTest::qWaitForWindowActive(editor.get()))
-        qWarning("the editor window did not become active");
+        QTest::qFail("the editor window did not become active", __FILE__, __LINE__);
     return editor;
 }
 
@@ -126,9 +183,18 @@ inline void LoadThroughDialog(frmEditor& editor, const QString& path) {
     editor.mnuFileLoad_Click();
 }
 
+// Writes `bytes` to `path` and loads it through the Load command; true when the window now
+// edits that very file.
+inline bool LoadFixture(frmEditor& editor, const QString& path, const QByteArray& bytes) {
+    if (!WriteFile(path, bytes))
+        return false;
+    LoadThroughDialog(editor, path);
+    return SameFile(editor.stateFileName(), path) && Control<QAction>(editor, "mnuFileSave")->isEnabled();
+}
+
 // Clicks a tab of the character page with the mouse, as a user picks a character.
 inline void ClickTab(frmEditor& editor, int number) {
-    QTabBar* bar = editor.tbsOptions->bar();
+    QTabBar* bar = Control<TabStrip>(editor, "tbsOptions")->bar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(number - 1).center());
 }
 

@@ -39,17 +39,13 @@ QByteArray PanelState() {
         PutByte(bytes, kItemIds + slot - 1, FixtureItem(slot));
         PutByte(bytes, kItemAmounts + slot - 1, FixtureAmount(slot));
     }
-    PutByte(bytes, 27, 42);
-    PutLittleEndian(bytes, 28, kMoneyInRange, 4);
+    PutByte(bytes, kCPoints, 42);
+    PutLittleEndian(bytes, kMoney, kMoneyInRange, 4);
     return bytes;
 }
 
 QString EntryText(int id) {
     return QString::fromLatin1(ItemNameTable.at(static_cast<std::size_t>(id)));
-}
-
-bool SameFile(const QString& a, const QString& b) {
-    return QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
 }
 
 } // namespace
@@ -61,11 +57,7 @@ class ItemsPanelTest : public QObject {
     std::unique_ptr<QTemporaryDir> dir_;
 
     bool Load(frmEditor& editor, const QByteArray& bytes) {
-        const QString path = dir_->filePath(QStringLiteral("party.st1"));
-        if (!WriteFile(path, bytes))
-            return false;
-        LoadThroughDialog(editor, path);
-        return SameFile(editor.stateFileName(), path) && editor.mnuFileSave->isEnabled();
+        return LoadFixture(editor, dir_->filePath(QStringLiteral("party.st1")), bytes);
     }
 
     // What the panel shows must be the slot's own item and amount, and the caption its number.
@@ -73,11 +65,11 @@ class ItemsPanelTest : public QObject {
     static void CheckShowsSlot(const frmEditor& editor, const StateImage& image, int slot,
                                bool scrolled = true) {
         const auto index = static_cast<std::size_t>(slot - 1);
-        QCOMPARE(editor.vsItem->value(), slot);
-        QCOMPARE(editor.cboItem->currentIndex(), int{image.ItemIds[index]});
-        QCOMPARE(editor.cboItem->currentText(), EntryText(image.ItemIds[index]));
-        QCOMPARE(editor.txtAmount->text(), QString::number(image.ItemAmounts[index]));
-        QCOMPARE(editor.lblItem->text(),
+        QCOMPARE(Control<QScrollBar>(editor, "vsItem")->value(), slot);
+        QCOMPARE(Control<QComboBox>(editor, "cboItem")->currentIndex(), int{image.ItemIds[index]});
+        QCOMPARE(Control<QComboBox>(editor, "cboItem")->currentText(), EntryText(image.ItemIds[index]));
+        QCOMPARE(Control<QLineEdit>(editor, "txtAmount")->text(), QString::number(image.ItemAmounts[index]));
+        QCOMPARE(Control<QLabel>(editor, "lblItem")->text(),
                  scrolled ? QStringLiteral("Item #%1").arg(slot) : QStringLiteral("Item #01:"));
     }
 
@@ -108,13 +100,13 @@ class ItemsPanelTest : public QObject {
 
         if (byKeys) {
             for (int i = 1; i < slot; ++i)
-                QTest::keyClick(editor->vsItem, Qt::Key_Down);
+                QTest::keyClick(Control<QScrollBar>(*editor, "vsItem"), Qt::Key_Down);
         } else {
-            editor->vsItem->setValue(slot);
+            Control<QScrollBar>(*editor, "vsItem")->setValue(slot);
         }
         CheckShowsSlot(*editor, loaded, slot);
-        QCOMPARE(editor->cboItem->currentIndex(), FixtureItem(slot));
-        QCOMPARE(editor->txtAmount->text(), QString::number(FixtureAmount(slot)));
+        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentIndex(), FixtureItem(slot));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(), QString::number(FixtureAmount(slot)));
         QVERIFY(editor->stateImage() == loaded);
     }
 
@@ -124,11 +116,11 @@ class ItemsPanelTest : public QObject {
         const StateImage loaded = editor->stateImage();
 
         for (int slot = 2; slot <= kInventorySlots; ++slot) {
-            QTest::keyClick(editor->vsItem, Qt::Key_Down);
+            QTest::keyClick(Control<QScrollBar>(*editor, "vsItem"), Qt::Key_Down);
             CheckShowsSlot(*editor, loaded, slot);
         }
         for (int slot = kInventorySlots - 1; slot >= 1; --slot) {
-            QTest::keyClick(editor->vsItem, Qt::Key_Up);
+            QTest::keyClick(Control<QScrollBar>(*editor, "vsItem"), Qt::Key_Up);
             CheckShowsSlot(*editor, loaded, slot);
         }
         QVERIFY(editor->stateImage() == loaded);
@@ -163,18 +155,18 @@ class ItemsPanelTest : public QObject {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
         const StateImage loaded = editor->stateImage();
-        editor->vsItem->setValue(from);
-        QCOMPARE(editor->vsItem->value(), from);
+        Control<QScrollBar>(*editor, "vsItem")->setValue(from);
+        QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), from);
 
         if (key == 0)
-            editor->vsItem->setValue(value);
+            Control<QScrollBar>(*editor, "vsItem")->setValue(value);
         else
-            QTest::keyClick(editor->vsItem, static_cast<Qt::Key>(key));
+            QTest::keyClick(Control<QScrollBar>(*editor, "vsItem"), static_cast<Qt::Key>(key));
 
-        QCOMPARE(editor->vsItem->minimum(), 1);
-        QCOMPARE(editor->vsItem->maximum(), kInventorySlots);
+        QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->minimum(), 1);
+        QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->maximum(), kInventorySlots);
         CheckShowsSlot(*editor, loaded, slot, from != 1 || slot != 1);
-        QCOMPARE(editor->vsItem->value(), slot);
+        QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), slot);
         QVERIFY(editor->stateImage() == loaded);
     }
 
@@ -196,20 +188,20 @@ class ItemsPanelTest : public QObject {
         constexpr int kSlot = 3;
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
-        editor->vsItem->setValue(kSlot);
+        Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
         StateImage expected = editor->stateImage();
         QVERIFY(FixtureItem(kSlot) != entry);
 
-        editor->cboItem->setCurrentIndex(entry);
-        QCOMPARE(editor->cboItem->currentText(), text);
+        Control<QComboBox>(*editor, "cboItem")->setCurrentIndex(entry);
+        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), text);
         expected.itemId(kSlot) = static_cast<std::uint8_t>(entry);
         QVERIFY(editor->stateImage() == expected);
         QCOMPARE(int{editor->stateImage().ItemIds[kSlot - 1]}, entry);
 
         // Scrolling away and back shows the stored choice.
-        editor->vsItem->setValue(kSlot + 1);
-        editor->vsItem->setValue(kSlot);
-        QCOMPARE(editor->cboItem->currentText(), text);
+        Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot + 1);
+        Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
+        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), text);
         QVERIFY(editor->stateImage() == expected);
     }
 
@@ -217,12 +209,12 @@ class ItemsPanelTest : public QObject {
         constexpr int kSlot = 3;
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
-        editor->vsItem->setValue(kSlot);
+        Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
         StateImage expected = editor->stateImage();
 
-        QTest::keyClick(editor->cboItem, Qt::Key_Down);
+        QTest::keyClick(Control<QComboBox>(*editor, "cboItem"), Qt::Key_Down);
         expected.itemId(kSlot) = static_cast<std::uint8_t>(FixtureItem(kSlot) + 1);
-        QCOMPARE(editor->cboItem->currentIndex(), FixtureItem(kSlot) + 1);
+        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentIndex(), FixtureItem(kSlot) + 1);
         QVERIFY(editor->stateImage() == expected);
     }
 
@@ -230,14 +222,16 @@ class ItemsPanelTest : public QObject {
         constexpr int kSlot = 4;
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
-        editor->vsItem->setValue(kSlot);
+        Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
         StateImage expected = editor->stateImage();
-        QCOMPARE(editor->cboItem->count(), kItemCount);
+        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->count(), kItemCount);
 
         for (int id = 0; id < kItemCount; ++id) {
-            editor->cboItem->setCurrentIndex(id);
-            QVERIFY2(editor->cboItem->currentText().startsWith(QString::number(id) + QLatin1Char('-')),
-                     qPrintable(editor->cboItem->currentText()));
+            Control<QComboBox>(*editor, "cboItem")->setCurrentIndex(id);
+            QVERIFY2(Control<QComboBox>(*editor, "cboItem")
+                         ->currentText()
+                         .startsWith(QString::number(id) + QLatin1Char('-')),
+                     qPrintable(Control<QComboBox>(*editor, "cboItem")->currentText()));
             QCOMPARE(int{editor->stateImage().ItemIds[kSlot - 1]}, id);
         }
         expected.itemId(kSlot) = static_cast<std::uint8_t>(kItemCount - 1);
@@ -281,12 +275,12 @@ class ItemsPanelTest : public QObject {
         constexpr int kSlot = 6;
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
-        editor->vsItem->setValue(kSlot);
+        Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
         StateImage expected = editor->stateImage();
         QVERIFY(FixtureAmount(kSlot) != stored);
 
-        TypeOver(editor->txtAmount, typed);
-        QCOMPARE(editor->txtAmount->text(), text);
+        TypeOver(Control<QLineEdit>(*editor, "txtAmount"), typed);
+        QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(), text);
         expected.itemAmount(kSlot) = static_cast<std::uint8_t>(stored);
         QVERIFY(editor->stateImage() == expected);
         QCOMPARE(int{editor->stateImage().ItemAmounts[kSlot - 1]}, stored);
@@ -346,17 +340,17 @@ class ItemsPanelTest : public QObject {
 
     void captionIsSetByTheFirstScroll() {
         auto editor = ShowEditor();
-        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #01:"));
+        QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #01:"));
         QVERIFY(Load(*editor, PanelState()));
-        QCOMPARE(editor->vsItem->value(), 1);
-        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #01:"));
+        QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), 1);
+        QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #01:"));
 
-        QTest::keyClick(editor->vsItem, Qt::Key_Down);
-        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #2"));
-        QTest::keyClick(editor->vsItem, Qt::Key_Up);
-        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #1"));
-        editor->vsItem->setValue(10);
-        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #10"));
+        QTest::keyClick(Control<QScrollBar>(*editor, "vsItem"), Qt::Key_Down);
+        QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #2"));
+        QTest::keyClick(Control<QScrollBar>(*editor, "vsItem"), Qt::Key_Up);
+        QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #1"));
+        Control<QScrollBar>(*editor, "vsItem")->setValue(10);
+        QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #10"));
     }
 
     void firstSlotIsShownAfterLoading() {
@@ -366,29 +360,29 @@ class ItemsPanelTest : public QObject {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, bytes));
 
-        QCOMPARE(editor->vsItem->value(), 1);
-        QCOMPARE(editor->cboItem->currentText(), QStringLiteral("255-??????"));
-        QCOMPARE(editor->txtAmount->text(), QStringLiteral("99"));
+        QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), 1);
+        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), QStringLiteral("255-??????"));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(), QStringLiteral("99"));
         QCOMPARE(int{editor->stateImage().ItemIds[0]}, 255);
         QCOMPARE(int{editor->stateImage().ItemAmounts[0]}, 99);
-        QCOMPARE(editor->txtCPoints->text(), QStringLiteral("42"));
-        QCOMPARE(editor->txtMoney->text(), QString::number(kMoneyInRange));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtCPoints")->text(), QStringLiteral("42"));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(), QString::number(kMoneyInRange));
     }
 
     void loadingAgainShowsSlotOneOfTheNewFile() {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
-        editor->vsItem->setValue(7);
+        Control<QScrollBar>(*editor, "vsItem")->setValue(7);
 
         QByteArray second = PanelState();
         PutByte(second, kItemIds, 224);
         PutByte(second, kItemAmounts, 5);
         QVERIFY(Load(*editor, second));
 
-        QCOMPARE(editor->vsItem->value(), 1);
-        QCOMPARE(editor->lblItem->text(), QStringLiteral("Item #1"));
-        QCOMPARE(editor->cboItem->currentText(), QStringLiteral("224-??????"));
-        QCOMPARE(editor->txtAmount->text(), QStringLiteral("5"));
+        QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), 1);
+        QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #1"));
+        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), QStringLiteral("224-??????"));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(), QStringLiteral("5"));
         QCOMPARE(int{editor->stateImage().ItemIds[0]}, 224);
         QCOMPARE(int{editor->stateImage().ItemAmounts[0]}, 5);
     }

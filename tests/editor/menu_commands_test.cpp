@@ -21,11 +21,11 @@ QByteArray SampleState(int seed = 0) {
     QByteArray bytes(kStateSize, '\0');
     for (int i = 0; i < kStateSize; ++i)
         PutByte(bytes, i, (i * 37 + seed) & 0xFF);
-    PutByte(bytes, 27, 7 + seed);
-    PutLittleEndian(bytes, 28, 12345 + static_cast<quint32>(seed), 4);
+    PutByte(bytes, kCPoints, 7 + seed);
+    PutLittleEndian(bytes, kMoney, 12345 + static_cast<quint32>(seed), 4);
     for (int slot = 1; slot <= 32; ++slot) {
-        PutByte(bytes, 192 + slot - 1, slot + 100 + seed);
-        PutByte(bytes, 224 + slot - 1, slot + seed);
+        PutByte(bytes, kItemIds + slot - 1, slot + 100 + seed);
+        PutByte(bytes, kItemAmounts + slot - 1, slot + seed);
     }
     for (int n = 1; n <= 4; ++n) {
         PutByte(bytes, CharacterByte(n, 0), n + seed);
@@ -59,9 +59,9 @@ class MenuCommandsTest : public QObject {
     }
 
     void expectLoadedView() {
-        QVERIFY(editor_->mnuFileSave->isEnabled());
-        QVERIFY(editor_->picOptions->isEnabled());
-        QVERIFY(editor_->Frame1->isEnabled());
+        QVERIFY(Control<QAction>(*editor_, "mnuFileSave")->isEnabled());
+        QVERIFY(Control<QWidget>(*editor_, "picOptions")->isEnabled());
+        QVERIFY(Control<QGroupBox>(*editor_, "Frame1")->isEnabled());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -81,14 +81,15 @@ class MenuCommandsTest : public QObject {
         LoadThroughDialog(*editor_, path);
         expectLoadedView();
         QCOMPARE(editor_->stateFileName(), path);
-        QCOMPARE(editor_->txtJob->text(), QStringLiteral("1"));
-        QCOMPARE(editor_->txtLevel->text(), QStringLiteral("10"));
-        QCOMPARE(editor_->txtHPL->text(), QStringLiteral("100"));
-        QCOMPARE(editor_->cboItem->currentIndex(), 101);
-        QCOMPARE(editor_->txtAmount->text(), QStringLiteral("1"));
-        QCOMPARE(editor_->txtCPoints->text(), QStringLiteral("7"));
-        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("12345"));
-        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #01:")); // the scroller never moved
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtJob")->text(), QStringLiteral("1"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtLevel")->text(), QStringLiteral("10"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtHPL")->text(), QStringLiteral("100"));
+        QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), 101);
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtAmount")->text(), QStringLiteral("1"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtCPoints")->text(), QStringLiteral("7"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("12345"));
+        QCOMPARE(Control<QLabel>(*editor_, "lblItem")->text(),
+                 QStringLiteral("Item #01:")); // the scroller never moved
         // The keyboard is back in the editor after the dialog.
         QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
         QVERIFY(QApplication::activePopupWidget() == nullptr);
@@ -98,31 +99,31 @@ class MenuCommandsTest : public QObject {
     void cancellingTheFirstLoadChangesNothing() {
         CancelFileDialog();
         editor_->mnuFileLoad_Click();
-        QVERIFY(!editor_->mnuFileSave->isEnabled());
-        QVERIFY(!editor_->picOptions->isEnabled());
-        QVERIFY(!editor_->Frame1->isEnabled());
-        QVERIFY(editor_->txtMoney->text().isEmpty());
-        QCOMPARE(editor_->cboItem->currentIndex(), -1);
+        QVERIFY(!Control<QAction>(*editor_, "mnuFileSave")->isEnabled());
+        QVERIFY(!Control<QWidget>(*editor_, "picOptions")->isEnabled());
+        QVERIFY(!Control<QGroupBox>(*editor_, "Frame1")->isEnabled());
+        QVERIFY(Control<QLineEdit>(*editor_, "txtMoney")->text().isEmpty());
+        QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), -1);
         QVERIFY(editor_->stateFileName().isEmpty());
     }
 
     void cancellingALaterLoadKeepsEditsAndTheFileThatSaveWrites() {
         const QString first = fixture(QStringLiteral("first.st0"), SampleState());
         LoadThroughDialog(*editor_, first);
-        editor_->txtLevel->setText(QStringLiteral("99"));
-        editor_->txtMoney->setText(QStringLiteral("500"));
+        Control<QLineEdit>(*editor_, "txtLevel")->setText(QStringLiteral("99"));
+        Control<QLineEdit>(*editor_, "txtMoney")->setText(QStringLiteral("500"));
 
         fixture(QStringLiteral("second.st0"), SampleState(3));
         CancelFileDialog();
         editor_->mnuFileLoad_Click();
-        QCOMPARE(editor_->txtLevel->text(), QStringLiteral("99"));
-        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("500"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtLevel")->text(), QStringLiteral("99"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("500"));
         QCOMPARE(editor_->stateFileName(), first);
 
         editor_->mnuFileSave_Click();
         const QByteArray saved = ReadFile(first);
         QCOMPARE(ByteAt(saved, CharacterByte(1, 1)), 99);
-        QCOMPARE(ByteAt(saved, 28), 500 & 0xFF);
+        QCOMPARE(ByteAt(saved, kMoney), 500 & 0xFF);
         QCOMPARE(ReadFile(folder_->filePath(QStringLiteral("second.st0"))), SampleState(3));
     }
 
@@ -132,9 +133,9 @@ class MenuCommandsTest : public QObject {
         QVERIFY(QFile::exists(path));
         QCOMPARE(QFileInfo(path).size(), qint64{0});
         expectLoadedView();
-        QCOMPARE(editor_->txtJob->text(), QStringLiteral("0"));
-        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("0"));
-        QCOMPARE(editor_->cboItem->currentText(), QStringLiteral("0-Nothing"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtJob")->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentText(), QStringLiteral("0-Nothing"));
 
         editor_->mnuFileSave_Click();
         QCOMPARE(ReadFile(path), QByteArray(kStateSize, '\0'));
@@ -143,18 +144,18 @@ class MenuCommandsTest : public QObject {
     void saveWritesInPlaceWithoutADialogAndReloads() {
         const QString path = fixture(QStringLiteral("save.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
-        QSignalSpy dialogRuns(editor_->OSdlg(), &QDialog::finished);
-        editor_->txtMoney->setText(QStringLiteral(" 2 5"));
-        editor_->txtCPoints->setText(QStringLiteral("254.5"));
-        editor_->vsItem->setValue(9);
+        QSignalSpy dialogRuns(Control<QFileDialog>(*editor_, "OSdlg"), &QDialog::finished);
+        Control<QLineEdit>(*editor_, "txtMoney")->setText(QStringLiteral(" 2 5"));
+        Control<QLineEdit>(*editor_, "txtCPoints")->setText(QStringLiteral("254.5"));
+        Control<QScrollBar>(*editor_, "vsItem")->setValue(9);
 
         QTest::keySequence(editor_->windowHandle(), QKeySequence(QStringLiteral("Ctrl+S")));
 
         QCOMPARE(dialogRuns.count(), 0);
-        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("25"));
-        QCOMPARE(editor_->txtCPoints->text(), QStringLiteral("254"));
-        QCOMPARE(editor_->vsItem->value(), 1);
-        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #1"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("25"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtCPoints")->text(), QStringLiteral("254"));
+        QCOMPARE(Control<QScrollBar>(*editor_, "vsItem")->value(), 1);
+        QCOMPARE(Control<QLabel>(*editor_, "lblItem")->text(), QStringLiteral("Item #1"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QByteArray expected = SampleState();
         PutLittleEndian(expected, 28, 25, 4);
@@ -165,8 +166,8 @@ class MenuCommandsTest : public QObject {
     void aFailingSaveSaysWhyAndKeepsTheTypedValues() {
         const QString path = fixture(QStringLiteral("locked.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
-        editor_->txtLevel->setText(QStringLiteral("77"));
-        editor_->txtMoney->setText(QStringLiteral("4242"));
+        Control<QLineEdit>(*editor_, "txtLevel")->setText(QStringLiteral("77"));
+        Control<QLineEdit>(*editor_, "txtMoney")->setText(QStringLiteral("4242"));
         if (!SetImmutable(path, true))
             QSKIP("chattr +i is not available on this file system, so no file here refuses writes to root");
 
@@ -177,8 +178,8 @@ class MenuCommandsTest : public QObject {
 
         QVERIFY2(message.contains(path), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("Operation not permitted")), qPrintable(message));
-        QCOMPARE(editor_->txtLevel->text(), QStringLiteral("77"));
-        QCOMPARE(editor_->txtMoney->text(), QStringLiteral("4242"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtLevel")->text(), QStringLiteral("77"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("4242"));
         QCOMPARE(editor_->stateImage().character(1).Level, 77);
         QCOMPARE(ReadFile(path), SampleState());
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -201,33 +202,33 @@ class MenuCommandsTest : public QObject {
 
     void loadingASecondFileWhileTheScrollerStandsAtSlot5() {
         LoadThroughDialog(*editor_, fixture(QStringLiteral("a.st0"), SampleState()));
-        editor_->vsItem->setValue(5);
-        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #5"));
+        Control<QScrollBar>(*editor_, "vsItem")->setValue(5);
+        QCOMPARE(Control<QLabel>(*editor_, "lblItem")->text(), QStringLiteral("Item #5"));
 
         LoadThroughDialog(*editor_, fixture(QStringLiteral("b.st0"), SampleState(2)));
-        QCOMPARE(editor_->vsItem->value(), 1);
-        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #1"));
-        QCOMPARE(editor_->cboItem->currentIndex(), 1 + 100 + 2);
+        QCOMPARE(Control<QScrollBar>(*editor_, "vsItem")->value(), 1);
+        QCOMPARE(Control<QLabel>(*editor_, "lblItem")->text(), QStringLiteral("Item #1"));
+        QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), 1 + 100 + 2);
         QCOMPARE(editor_->stateImage().ItemIds[4], 5 + 100 + 2); // slot 5 keeps the new file's own item
         QCOMPARE(editor_->stateImage().ItemAmounts[4], 5 + 2);
-        editor_->vsItem->setValue(5);
-        QCOMPARE(editor_->cboItem->currentIndex(), 5 + 100 + 2);
-        QCOMPARE(editor_->txtAmount->text(), QStringLiteral("7"));
+        Control<QScrollBar>(*editor_, "vsItem")->setValue(5);
+        QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), 5 + 100 + 2);
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtAmount")->text(), QStringLiteral("7"));
     }
 
     void loadingTheSameFileAgainDiscardsUnsavedEdits() {
         const QString path = fixture(QStringLiteral("again.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
-        editor_->txtJob->setText(QStringLiteral("200"));
+        Control<QLineEdit>(*editor_, "txtJob")->setText(QStringLiteral("200"));
         LoadThroughDialog(*editor_, path);
-        QCOMPARE(editor_->txtJob->text(), QStringLiteral("1"));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtJob")->text(), QStringLiteral("1"));
         QCOMPARE(editor_->stateImage().character(1).Job, 1);
     }
 
     void exitClosesTheWindowWithoutSaving() {
         const QString path = fixture(QStringLiteral("exit.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
-        editor_->txtJob->setText(QStringLiteral("200"));
+        Control<QLineEdit>(*editor_, "txtJob")->setText(QStringLiteral("200"));
         editor_->mnuFileExit_Click();
         QVERIFY(!editor_->isVisible());
         QCOMPARE(ReadFile(path), SampleState());

@@ -31,7 +31,7 @@ class WindowStartTest : public QObject {
 
     QWidget* control(const QString& name) const { return editor_->findChild<QWidget*>(name); }
 
-    QWidget* focusTarget(const char* name) const { return editor_->tabStop(QString::fromLatin1(name)); }
+    QWidget* focusTarget(const char* name) const { return FocusTarget(*editor_, name); }
 
   private slots:
     void init() { editor_ = ShowEditor(); }
@@ -48,80 +48,77 @@ class WindowStartTest : public QObject {
     }
 
     void fontIsArialOrAMetricCompatibleFace() {
-        const QFontInfo used(editor_->txtJob->font());
+        const QFontInfo used(Control<QLineEdit>(*editor_, "txtJob")->font());
         QVERIFY2(QStringList({"Arial", "Liberation Sans", "Arimo"}).contains(used.family()),
                  qPrintable(used.family()));
-        QCOMPARE(editor_->txtJob->font().pointSizeF(), 8.25);
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtJob")->font().pointSizeF(), 8.25);
     }
 
     void menusHaveTheirCaptionsShortcutsAndStates() {
         const QList<QAction*> bar = editor_->menuBar()->actions();
         QCOMPARE(bar.size(), 2);
-        QCOMPARE(bar[0], editor_->mnuFile->menuAction());
+        QCOMPARE(bar[0], Control<QMenu>(*editor_, "mnuFile")->menuAction());
         QCOMPARE(bar[0]->text(), QStringLiteral("&File"));
-        QCOMPARE(bar[1], editor_->mnuFileAbout);
-        QCOMPARE(editor_->mnuFileAbout->text(), QStringLiteral("&About"));
-        QVERIFY(editor_->mnuFileAbout->menu() == nullptr); // a command, not a drop-down
+        QCOMPARE(bar[1], Control<QAction>(*editor_, "mnuFileAbout"));
+        QCOMPARE(Control<QAction>(*editor_, "mnuFileAbout")->text(), QStringLiteral("&About"));
+        QVERIFY(Control<QAction>(*editor_, "mnuFileAbout")->menu() == nullptr); // a command, not a drop-down
 
-        const QList<QAction*> file = editor_->mnuFile->actions();
+        const QList<QAction*> file = Control<QMenu>(*editor_, "mnuFile")->actions();
         QCOMPARE(file.size(), 4);
-        QCOMPARE(file[0], editor_->mnuFileLoad);
-        QCOMPARE(file[1], editor_->mnuFileSave);
+        QCOMPARE(file[0], Control<QAction>(*editor_, "mnuFileLoad"));
+        QCOMPARE(file[1], Control<QAction>(*editor_, "mnuFileSave"));
         QVERIFY(file[2]->isSeparator());
-        QCOMPARE(file[3], editor_->mnuFileExit);
-        QCOMPARE(editor_->mnuFileLoad->text(), QStringLiteral("&Load"));
-        QCOMPARE(editor_->mnuFileSave->text(), QStringLiteral("&Save"));
-        QCOMPARE(editor_->mnuFileExit->text(), QStringLiteral("&Exit"));
-        QCOMPARE(editor_->mnuFileLoad->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(editor_->mnuFileSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(editor_->mnuFileLoad->isEnabled());
-        QVERIFY(!editor_->mnuFileSave->isEnabled());
-        QVERIFY(editor_->mnuFileExit->isEnabled());
+        QCOMPARE(file[3], Control<QAction>(*editor_, "mnuFileExit"));
+        QCOMPARE(Control<QAction>(*editor_, "mnuFileLoad")->text(), QStringLiteral("&Load"));
+        QCOMPARE(Control<QAction>(*editor_, "mnuFileSave")->text(), QStringLiteral("&Save"));
+        QCOMPARE(Control<QAction>(*editor_, "mnuFileExit")->text(), QStringLiteral("&Exit"));
+        QCOMPARE(Control<QAction>(*editor_, "mnuFileLoad")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(Control<QAction>(*editor_, "mnuFileSave")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(Control<QAction>(*editor_, "mnuFileLoad")->isEnabled());
+        QVERIFY(!Control<QAction>(*editor_, "mnuFileSave")->isEnabled());
+        QVERIFY(Control<QAction>(*editor_, "mnuFileExit")->isEnabled());
     }
 
     void controlsStartWithTheirInitialTextsAndStates() {
-        QCOMPARE(editor_->txtExp->text(), QStringLiteral("Next time..."));
-        QVERIFY(!editor_->txtExp->isEnabled());
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtExp")->text(), QStringLiteral("Next time..."));
+        QVERIFY(!Control<QLineEdit>(*editor_, "txtExp")->isEnabled());
         for (QLineEdit* box : editor_->findChildren<QLineEdit*>()) {
-            if (box != editor_->txtExp && box->window() == editor_.get())
+            if (box != Control<QLineEdit>(*editor_, "txtExp") && box->window() == editor_.get())
                 QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
         }
-        QVERIFY(!editor_->chkAilments->isChecked());
-        QVERIFY(!editor_->chkJobs->isChecked());
-        QCOMPARE(editor_->cboItem->count(), 256);
-        QCOMPARE(editor_->cboItem->currentIndex(), -1);
-        QVERIFY(!editor_->cboItem->isEditable());
-        QCOMPARE(editor_->vsItem->minimum(), 1);
-        QCOMPARE(editor_->vsItem->maximum(), 32);
-        QCOMPARE(editor_->vsItem->value(), 1);
-        QCOMPARE(editor_->lblItem->text(), QStringLiteral("Item #01:"));
-        QCOMPARE(editor_->Frame1->title(), QStringLiteral("Items && Money"));
-        QVERIFY(!editor_->picOptions->isEnabled());
-        QVERIFY(!editor_->Frame1->isEnabled());
-        QVERIFY(editor_->Picture1->isEnabled());
-        QCOMPARE(editor_->tbsOptions->bar()->count(), 4);
+        QVERIFY(!Control<QCheckBox>(*editor_, "chkAilments")->isChecked());
+        QVERIFY(!Control<QCheckBox>(*editor_, "chkJobs")->isChecked());
+        QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->count(), 256);
+        QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), -1);
+        QVERIFY(!Control<QComboBox>(*editor_, "cboItem")->isEditable());
+        QCOMPARE(Control<QScrollBar>(*editor_, "vsItem")->minimum(), 1);
+        QCOMPARE(Control<QScrollBar>(*editor_, "vsItem")->maximum(), 32);
+        QCOMPARE(Control<QScrollBar>(*editor_, "vsItem")->value(), 1);
+        QCOMPARE(Control<QLabel>(*editor_, "lblItem")->text(), QStringLiteral("Item #01:"));
+        QCOMPARE(Control<QGroupBox>(*editor_, "Frame1")->title(), QStringLiteral("Items && Money"));
+        QVERIFY(!Control<QWidget>(*editor_, "picOptions")->isEnabled());
+        QVERIFY(!Control<QGroupBox>(*editor_, "Frame1")->isEnabled());
+        QVERIFY(Control<QWidget>(*editor_, "Picture1")->isEnabled());
+        QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->bar()->count(), 4);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(editor_->tbsOptions->bar()->tabText(i), QStringLiteral("P.%1").arg(i + 1));
-        QCOMPARE(editor_->tbsOptions->selectedTab(), 1);
-        QCOMPARE(editor_->TabStrip1->bar()->count(), 1);
-        QCOMPARE(editor_->TabStrip1->bar()->tabText(0), QStringLiteral("Misc."));
+            QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->bar()->tabText(i),
+                     QStringLiteral("P.%1").arg(i + 1));
+        QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->selectedTab(), 1);
+        QCOMPARE(Control<TabStrip>(*editor_, "TabStrip1")->bar()->count(), 1);
+        QCOMPARE(Control<TabStrip>(*editor_, "TabStrip1")->bar()->tabText(0), QStringLiteral("Misc."));
         QCOMPARE(editor_->currentCharacter(), 0);
     }
 
     void controlArraysHaveTheirIndices() {
-        QList<int> labels;
-        for (const auto& [index, label] : editor_->Label1) {
-            QVERIFY(label != nullptr);
-            labels.append(index);
+        // Label1 runs from 0 to 20 without 18; Line1 has two rules, the first above the second.
+        for (int i = 0; i <= 21; ++i) {
+            const auto* label = editor_->findChild<QLabel*>(QStringLiteral("Label1_%1").arg(i));
+            QVERIFY2((label != nullptr) == (i != 18 && i != 21), qPrintable(QString::number(i)));
         }
-        QList<int> expected;
-        for (int i = 0; i <= 20; ++i) {
-            if (i != 18)
-                expected.append(i);
-        }
-        QCOMPARE(labels, expected);
-        QCOMPARE(editor_->Line1.size(), std::size_t{2});
-        QVERIFY(editor_->Line1.at(0)->y() < editor_->Line1.at(1)->y());
+        QVERIFY(editor_->findChild<QFrame*>(QStringLiteral("Line1_2")) == nullptr);
+        QVERIFY(Control<QFrame>(*editor_, "Line1_0")->y() < Control<QFrame>(*editor_, "Line1_1")->y());
     }
 
     void focusStartsOnTheCharacterTabs() { QCOMPARE(QApplication::focusWidget(), focusTarget("tbsOptions")); }
@@ -136,8 +133,8 @@ class WindowStartTest : public QObject {
     }
 
     void onceEnabledTabFollowsTheOrderAndWraps() {
-        editor_->picOptions->setEnabled(true);
-        editor_->Frame1->setEnabled(true);
+        Control<QWidget>(*editor_, "picOptions")->setEnabled(true);
+        Control<QGroupBox>(*editor_, "Frame1")->setEnabled(true);
         const auto order = EditorTabOrder();
         QCOMPARE(QApplication::focusWidget(), focusTarget(order[0]));
         for (std::size_t i = 1; i <= order.size(); ++i) {
@@ -151,36 +148,38 @@ class WindowStartTest : public QObject {
     }
 
     void disabledContainersRefuseInputBeforeALoad() {
-        const QList<QWidget*> inside = {editor_->txtJob, editor_->txtHPL, editor_->txtAmount,
-                                        editor_->txtMoney, editor_->txtCPoints};
+        const QList<QWidget*> inside = {
+            Control<QLineEdit>(*editor_, "txtJob"), Control<QLineEdit>(*editor_, "txtHPL"),
+            Control<QLineEdit>(*editor_, "txtAmount"), Control<QLineEdit>(*editor_, "txtMoney"),
+            Control<QLineEdit>(*editor_, "txtCPoints")};
         for (QWidget* box : inside) {
             QTest::mouseClick(box, Qt::LeftButton);
             QTest::keyClicks(box, QStringLiteral("42"));
             QVERIFY2(qobject_cast<QLineEdit*>(box)->text().isEmpty(), qPrintable(box->objectName()));
             QVERIFY(!box->hasFocus());
         }
-        QTest::mouseClick(editor_->chkAilments, Qt::LeftButton);
-        QTest::mouseClick(editor_->chkJobs, Qt::LeftButton);
-        QVERIFY(!editor_->chkAilments->isChecked());
-        QVERIFY(!editor_->chkJobs->isChecked());
-        QTest::keyClick(editor_->vsItem, Qt::Key_Down);
-        QCOMPARE(editor_->vsItem->value(), 1);
-        QCOMPARE(editor_->cboItem->currentIndex(), -1);
+        QTest::mouseClick(Control<QCheckBox>(*editor_, "chkAilments"), Qt::LeftButton);
+        QTest::mouseClick(Control<QCheckBox>(*editor_, "chkJobs"), Qt::LeftButton);
+        QVERIFY(!Control<QCheckBox>(*editor_, "chkAilments")->isChecked());
+        QVERIFY(!Control<QCheckBox>(*editor_, "chkJobs")->isChecked());
+        QTest::keyClick(Control<QScrollBar>(*editor_, "vsItem"), Qt::Key_Down);
+        QCOMPARE(Control<QScrollBar>(*editor_, "vsItem")->value(), 1);
+        QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), -1);
     }
 
     void ctrlSDoesNothingBeforeALoad() {
-        QSignalSpy saves(editor_->mnuFileSave, &QAction::triggered);
+        QSignalSpy saves(Control<QAction>(*editor_, "mnuFileSave"), &QAction::triggered);
         QTest::keySequence(editor_->windowHandle(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(saves.count(), 0);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
     void tabClicksBeforeALoadOnlySelectTheTab() {
-        QTabBar* tabs = editor_->tbsOptions->bar();
+        QTabBar* tabs = Control<TabStrip>(*editor_, "tbsOptions")->bar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-        QCOMPARE(editor_->tbsOptions->selectedTab(), 3);
-        QVERIFY(editor_->txtJob->text().isEmpty());
-        QCOMPARE(editor_->txtExp->text(), QStringLiteral("Next time..."));
+        QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->selectedTab(), 3);
+        QVERIFY(Control<QLineEdit>(*editor_, "txtJob")->text().isEmpty());
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtExp")->text(), QStringLiteral("Next time..."));
         QCOMPARE(editor_->currentCharacter(), 0);
     }
 
@@ -219,8 +218,9 @@ class WindowStartTest : public QObject {
                 QWidget* a = control(ObjectNameOf(layout[i]));
                 QWidget* b = control(ObjectNameOf(layout[j]));
                 const QRect overlap = a->geometry().intersected(b->geometry());
-                const bool scrollerOnList =
-                    b == editor_->vsItem && a == editor_->cboItem && overlap.width() <= 1;
+                const bool scrollerOnList = b == Control<QScrollBar>(*editor_, "vsItem") &&
+                                            a == Control<QComboBox>(*editor_, "cboItem") &&
+                                            overlap.width() <= 1;
                 if (scrollerOnList)
                     continue;
                 QVERIFY2(overlap.isEmpty(),
@@ -237,7 +237,8 @@ class WindowStartTest : public QObject {
                      qPrintable(label->objectName()));
             QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(label->objectName()));
         }
-        for (QCheckBox* box : {editor_->chkAilments, editor_->chkJobs}) {
+        for (QCheckBox* box :
+             {Control<QCheckBox>(*editor_, "chkAilments"), Control<QCheckBox>(*editor_, "chkJobs")}) {
             QStyleOptionButton option;
             option.initFrom(box);
             option.text = box->text();
@@ -248,24 +249,31 @@ class WindowStartTest : public QObject {
         }
 
         QStyleOptionFrame option;
-        option.initFrom(editor_->txtExp);
+        option.initFrom(Control<QLineEdit>(*editor_, "txtExp"));
         option.lineWidth =
-            editor_->txtExp->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, editor_->txtExp);
-        const QRect textArea =
-            editor_->txtExp->style()->subElementRect(QStyle::SE_LineEditContents, &option, editor_->txtExp);
-        const QFontMetrics boxMetrics(editor_->txtExp->font());
-        QVERIFY(boxMetrics.horizontalAdvance(editor_->txtExp->text()) <= textArea.width());
+            Control<QLineEdit>(*editor_, "txtExp")
+                ->style()
+                ->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, Control<QLineEdit>(*editor_, "txtExp"));
+        const QRect textArea = Control<QLineEdit>(*editor_, "txtExp")
+                                   ->style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option,
+                                                    Control<QLineEdit>(*editor_, "txtExp"));
+        const QFontMetrics boxMetrics(Control<QLineEdit>(*editor_, "txtExp")->font());
+        QVERIFY(boxMetrics.horizontalAdvance(Control<QLineEdit>(*editor_, "txtExp")->text()) <=
+                textArea.width());
         QVERIFY(boxMetrics.height() <= textArea.height());
 
-        for (TabStrip* strip : {editor_->tbsOptions, editor_->TabStrip1}) {
+        for (TabStrip* strip :
+             {Control<TabStrip>(*editor_, "tbsOptions"), Control<TabStrip>(*editor_, "TabStrip1")}) {
             QTabBar* bar = strip->bar();
             for (int i = 0; i < bar->count(); ++i)
                 QVERIFY(QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(i)) <
                         bar->tabRect(i).width());
             QVERIFY(bar->tabRect(bar->count() - 1).right() < strip->width());
         }
-        const QFontMetrics frameMetrics(editor_->Frame1->font());
-        QVERIFY(frameMetrics.horizontalAdvance(QStringLiteral("Items & Money")) < editor_->Frame1->width());
+        const QFontMetrics frameMetrics(Control<QGroupBox>(*editor_, "Frame1")->font());
+        QVERIFY(frameMetrics.horizontalAdvance(QStringLiteral("Items & Money")) <
+                Control<QGroupBox>(*editor_, "Frame1")->width());
     }
 };
 

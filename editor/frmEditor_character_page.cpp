@@ -1,7 +1,10 @@
-// The character page: showing one of the four records and storing every edit into it at once.
+// The window's character page: showing one of the four records and storing every edit into it
+// at once.
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "editor/editor_controls.h"
 #include "editor/frmEditor.h"
 #include "editor/line_edit_box.h"
 #include "editor/tab_strip.h"
@@ -15,26 +18,27 @@ constexpr std::uint8_t kAilmentsSome = 128;
 } // namespace
 
 void frmEditor::tbsOptions_Click() {
-    if (!mnuFileSave->isEnabled())
+    if (!ui_->mnuFileSave->isEnabled())
         return; // nothing is loaded yet
-    CurrentCharacter = static_cast<std::uint8_t>(tbsOptions->selectedTab());
+    CurrentCharacter = static_cast<std::uint8_t>(ui_->tbsOptions->selectedTab());
 
     // Each assignment runs that box's change handler, which stores the value shown back into
     // the record; the clamp there brings hit points outside 0..9999 into range.
     auto show = [this](std::size_t row) {
         const CharacterRecord& record = image_.character(CurrentCharacter);
-        characterEdits_[row]->setText(QString::fromStdString(ShownText(record, kCharacterBoxes[row].field)));
+        ui_->characterBoxes[row]->setText(
+            QString::fromStdString(ShownText(record, kCharacterBoxes[row].field)));
     };
     for (std::size_t row = 0; row < kBoxesBeforeExperience; ++row)
         show(row);
 
     const CharacterRecord& record = image_.character(CurrentCharacter);
-    txtExp->setText(QString::number(DecodeExperience(record.ExpLow, record.ExpHigh)));
+    ui_->txtExp->setText(QString::number(DecodeExperience(record.ExpLow, record.ExpHigh)));
     {
         // Showing the state must never change it: a record with ailments keeps its own value,
         // whatever state the box had for the character shown before.
-        const QSignalBlocker quiet(chkAilments);
-        chkAilments->setChecked(record.Ailments == kAilmentsNone);
+        const QSignalBlocker quiet(ui_->chkAilments);
+        ui_->chkAilments->setChecked(record.Ailments == kAilmentsNone);
     }
 
     for (std::size_t row = kBoxesBeforeExperience; row < kCharacterBoxes.size(); ++row)
@@ -44,12 +48,13 @@ void frmEditor::tbsOptions_Click() {
 void frmEditor::chkAilments_Click() {
     if (CurrentCharacter < 1 || CurrentCharacter > kCharacterCount)
         return; // no record is shown yet
-    image_.character(CurrentCharacter).Ailments = chkAilments->isChecked() ? kAilmentsNone : kAilmentsSome;
+    image_.character(CurrentCharacter).Ailments =
+        ui_->chkAilments->isChecked() ? kAilmentsNone : kAilmentsSome;
 }
 
 void frmEditor::characterBox_Change(std::size_t row) {
     const CharacterBox& box = kCharacterBoxes[row];
-    QLineEdit* edit = characterEdits_[row];
+    QLineEdit* edit = ui_->characterBoxes[row];
     LineEditBox text(edit);
     ClampTextBox(text, box.limit);
     if (CurrentCharacter < 1 || CurrentCharacter > kCharacterCount)

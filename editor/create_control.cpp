@@ -1,0 +1,59 @@
+#include "editor/create_control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "editor/item_name_table.h"
+#include "editor/tab_strip.h"
+#include "state/state_image.h"
+
+namespace vexlorn {
+
+QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
+    const QString caption = QString::fromUtf8(place.caption);
+    switch (place.kind) {
+    case ControlKind::TabStrip:
+        return new TabStrip(caption.split(QLatin1Char('|')), parent);
+    case ControlKind::Panel:
+        return new QWidget(parent);
+    case ControlKind::Frame:
+        return new QGroupBox(caption, parent);
+    case ControlKind::Label:
+        return new QLabel(caption, parent);
+    case ControlKind::TextBox:
+        return new QLineEdit(caption, parent);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, parent);
+    case ControlKind::DropDownList: {
+        auto* list = new QComboBox(parent);
+        for (const char* entry : ItemNameTable)
+            list->addItem(QString::fromLatin1(entry));
+        list->setCurrentIndex(-1); // no entry shows until a file is loaded
+        return list;
+    }
+    case ControlKind::SlotScroller: {
+        auto* scroller = new QScrollBar(Qt::Vertical, parent);
+        scroller->setRange(kFirstSlot, kInventorySlots);
+        scroller->setSingleStep(1);
+        scroller->setPageStep(1);
+        scroller->setValue(kFirstSlot);
+        scroller->setFocusPolicy(Qt::StrongFocus); // it stands in the tab order, and Up/Down move it
+        return scroller;
+    }
+    case ControlKind::Rule: {
+        auto* rule = new QFrame(parent);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setFrameShadow(QFrame::Plain);
+        rule->setLineWidth(1);
+        rule->setForegroundRole(QPalette::WindowText);
+        return rule;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace vexlorn

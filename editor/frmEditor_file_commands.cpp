@@ -1,0 +1,130 @@
+// The File menu's commands and About: the open-file dialog, loading, saving, and giving the
+// keyboard back to the window after each dialog.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QScrollBar>
+
+#include "about/frmAbout.h"
+#include "editor/create_control.h"
+#include "editor/editor_controls.h"
+#include "editor/editor_state_panel.h"
+#include "editor/frmEditor.h"
+#include "state/load_save.h"
+#include "state/state_file_error.h"
+
+namespace vexlorn {
+namespace {
+
+// What a failed Load tells the user, one whole sentence per step that can fail: %1 is the file,
+// %2 the system's reason.
+QString LoadFailureMessage(FileStep step) {
+    switch (step) {
+    case FileStep::Open:
+        return QObject::tr("Could not open the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
+    case FileStep::Read:
+    case FileStep::Write:
+        return QObject::tr("Could not read the state file\n\"%1\":\n%2.\n\n"
+                           "Only what was read before the failure is shown.");
+    case FileStep::Close:
+        return QObject::tr(
+            "Could not close the state file\n\"%1\":\n%2.\n\nEverything in it was read and is shown.");
+    }
+    return {};
+}
+
+// What a failed Save tells the user; the edits always stay in the window.
+QString SaveFailureMessage(FileStep step) {
+    switch (step) {
+    case FileStep::Open:
+        return QObject::tr("Could not open the state file\n\"%1\":\n%2.\n\n"
+                           "Nothing was written. Your edits are kept: you can try Save again.");
+    case FileStep::Read:
+    case FileStep::Write:
+        return QObject::tr("Could not write the state file\n\"%1\":\n%2.\n\n"
+                           "The file may be partly written. Your edits are kept: you can try Save again.");
+    case FileStep::Close:
+        return QObject::tr("Could not close the state file\n\"%1\":\n%2.\n\n"
+                           "The file may be partly written. Your edits are kept: you can try Save again.");
+    }
+    return {};
+}
+
+QString Filled(const QString& message, const QString& path, const StateFileError& error) {
+    return message.arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.reason().c_str()));
+}
+
+} // namespace
+
+QFileDialog* frmEditor::OSdlg() {
+    if (fileDialog_ == nullptr) {
+        fileDialog_ = new QFileDialog(this);
+        fileDialog_->setObjectName(QStringLiteral("OSdlg"));
+        fileDialog_->setNameFilter(tr("Nesticle States (*.st*)"));
+        fileDialog_->setFileMode(QFileDialog::AnyFile); // a typed name that does not exist is created
+        fileDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        fileDialog_->setOption(QFileDialog::DontUseNativeDialog);
+    }
+    return fileDialog_;
+}
+
+void frmEditor::returnFromDialog(QWidget* focusBefore) {
+    // A completion popup of the file dialog can outlive it and keep the keyboard grabbed.
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    activateWindow();
+    raise();
+    if (focusBefore != nullptr && focusBefore->window() == this && focusBefore->isEnabled())
+        focusBefore->setFocus();
+}
+
+void frmEditor::mnuFileLoad_Click() {
+    QWidget* focusBefore = QApplication::focusWidget();
+    QFileDialog* dialog = OSdlg();
+    const bool confirmed = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    returnFromDialog(focusBefore);
+    if (!confirmed)
+        return; // a cancelled choice changes nothing, not even the file that Save writes
+
+    stateFileName_ = dialog->selectedFiles().constFirst();
+    ui_->vsItem->setValue(kFirstSlot); // the load fills the panel for slot 1, and its handlers store there
+    try {
+        LoadState(QFile::encodeName(stateFileName_).toStdString(), image_, *panel_);
+    } catch (const StateFileError& error) {
+        QMessageBox::warning(this, tr("Load"),
+                             Filled(LoadFailureMessage(error.step()), stateFileName_, error));
+        returnFromDialog(focusBefore);
+    }
+    ui_->mnuFileSave->setEnabled(true);
+    ui_->picOptions->setEnabled(true);
+    ui_->Frame1->setEnabled(true);
+    tbsOptions_Click();
+}
+
+void frmEditor::mnuFileSave_Click() {
+    QWidget* focusBefore = QApplication::focusWidget();
+    try {
+        SaveState(QFile::encodeName(stateFileName_).toStdString(), image_, *panel_);
+    } catch (const StateFileError& error) {
+        QMessageBox::warning(this, tr("Save"),
+                             Filled(SaveFailureMessage(error.step()), stateFileName_, error));
+        returnFromDialog(focusBefore);
+    }
+}
+
+void frmEditor::mnuFileExit_Click() {
+    close();
+}
+
+void frmEditor::mnuFileAbout_Click() {
+    QWidget* focusBefore = QApplication::focusWidget();
+    if (about_ == nullptr)
+        about_ = new frmAbout(this);
+    about_->exec();
+    returnFromDialog(focusBefore);
+}
+
+} // namespace vexlorn
