@@ -1,7 +1,7 @@
 // Starts the editor: one window, centred on the screen.
 #include <QApplication>
-#include <QScreen>
 
+#include "app/show_centred.h"
 #include "editor/frmEditor.h"
 
 int main(int argc, char* argv[]) {
@@ -10,9 +10,6 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
 
     vexlorn::frmEditor editor;
-    editor.adjustSize();
-    if (const QScreen* screen = editor.screen())
-        editor.move(screen->availableGeometry().center() - editor.rect().center());
-    editor.show();
+    vexlorn::ShowCentredOnScreen(editor);
     return QApplication::exec();
 }

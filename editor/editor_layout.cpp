@@ -1,82 +1,77 @@
 #include "editor/editor_layout.h"
 
+#include <algorithm>
+
 namespace vexlorn {
 namespace {
 
 using K = ControlKind;
 
 constexpr ControlPlace kLayout[] = {
-    // name, index, kind, container, caption, left, top, width, height
-    {"tbsOptions", -1, K::TabStrip, "frmEditor", "P.1|P.2|P.3|P.4", 120, 240, 5895, 3135},
-    {"picOptions", -1, K::Panel, "frmEditor", "", 240, 720, 5655, 2535},
-    {"TabStrip1", -1, K::TabStrip, "frmEditor", "Misc.", 6240, 240, 3255, 3135},
-    {"Picture1", -1, K::Panel, "frmEditor", "", 6360, 600, 3015, 2655},
+    // name, index, kind, tab stop, container, caption, left, top, width, height
+    {"tbsOptions", -1, K::TabStrip, 0, "frmEditor", "P.1|P.2|P.3|P.4", 120, 240, 5895, 3135},
+    {"picOptions", -1, K::Panel, -1, "frmEditor", "", 240, 720, 5655, 2535},
+    {"TabStrip1", -1, K::TabStrip, 25, "frmEditor", "Misc.", 6240, 240, 3255, 3135},
+    {"Picture1", -1, K::Panel, -1, "frmEditor", "", 6360, 600, 3015, 2655},
 
     // The character page, row by row.
-    {"Label1", 0, K::Label, "picOptions", "Job:", 0, 0, 300, 210},
-    {"txtJob", -1, K::TextBox, "picOptions", "", 360, 0, 375, 255},
-    {"Label1", 1, K::Label, "picOptions", "Level:", 1080, 0, 435, 210},
-    {"txtLevel", -1, K::TextBox, "picOptions", "", 1560, 0, 375, 255},
-    {"Label1", 2, K::Label, "picOptions", "Exp:", 2280, 0, 315, 210},
-    {"txtExp", -1, K::TextBox, "picOptions", "Next time...", 2760, 0, 1095, 255},
-    {"chkAilments", -1, K::CheckBox, "picOptions", "No Ailments", 4320, 0, 1215, 255},
-    {"Line1", 0, K::Rule, "picOptions", "", 0, 480, 5640, 15},
-    {"Label1", 3, K::Label, "picOptions", "HP:", 0, 720, 240, 210},
-    {"txtHPL", -1, K::TextBox, "picOptions", "", 360, 720, 615, 255},
-    {"txtHPR", -1, K::TextBox, "picOptions", "", 1200, 720, 615, 255},
-    {"Label1", 4, K::Label, "picOptions", "Skill:", 2160, 720, 315, 210},
-    {"txtSkill", -1, K::TextBox, "picOptions", "", 2640, 720, 375, 255},
-    {"Label1", 14, K::Label, "picOptions", "Hit %:", 3240, 720, 420, 210},
-    {"txtHit", -1, K::TextBox, "picOptions", "", 3720, 720, 375, 255},
-    {"Label1", 15, K::Label, "picOptions", "Evd %:", 4440, 720, 510, 210},
-    {"txtEvd", -1, K::TextBox, "picOptions", "", 5040, 720, 375, 255},
-    {"Line1", 1, K::Rule, "picOptions", "", 0, 1200, 5640, 15},
-    {"Label1", 5, K::Label, "picOptions", "STR:", 0, 1440, 345, 210},
-    {"txtSTRL", -1, K::TextBox, "picOptions", "", 480, 1440, 375, 255},
-    {"txtSTRR", -1, K::TextBox, "picOptions", "", 960, 1440, 375, 255},
-    {"Label1", 8, K::Label, "picOptions", "INT:", 2160, 1440, 270, 210},
-    {"txtINTL", -1, K::TextBox, "picOptions", "", 2640, 1440, 375, 255},
-    {"txtINTR", -1, K::TextBox, "picOptions", "", 3120, 1440, 375, 255},
-    {"Label1", 11, K::Label, "picOptions", "GRD:", 4080, 1440, 375, 210},
-    {"txtGRDL", -1, K::TextBox, "picOptions", "", 4560, 1440, 375, 255},
-    {"txtGRDR", -1, K::TextBox, "picOptions", "", 5040, 1440, 375, 255},
-    {"Label1", 6, K::Label, "picOptions", "AGI:", 0, 1800, 315, 210},
-    {"txtAGIL", -1, K::TextBox, "picOptions", "", 480, 1800, 375, 255},
-    {"txtAGIR", -1, K::TextBox, "picOptions", "", 960, 1800, 375, 255},
-    {"Label1", 9, K::Label, "picOptions", "SPT:", 2160, 1800, 330, 210},
-    {"txtSPTL", -1, K::TextBox, "picOptions", "", 2640, 1800, 375, 255},
-    {"txtSPTR", -1, K::TextBox, "picOptions", "", 3120, 1800, 375, 255},
-    {"Label1", 12, K::Label, "picOptions", "MagEvd %:", 4080, 1800, 810, 210},
-    {"txtMagEvd", -1, K::TextBox, "picOptions", "", 5040, 1800, 375, 255},
-    {"Label1", 7, K::Label, "picOptions", "VIT:", 0, 2160, 285, 210},
-    {"txtVITL", -1, K::TextBox, "picOptions", "", 480, 2160, 375, 255},
-    {"txtVITR", -1, K::TextBox, "picOptions", "", 960, 2160, 375, 255},
-    {"Label1", 10, K::Label, "picOptions", "ATK:", 2160, 2160, 360, 210},
-    {"txtATKL", -1, K::TextBox, "picOptions", "", 2640, 2160, 375, 255},
-    {"txtATKR", -1, K::TextBox, "picOptions", "", 3120, 2160, 375, 255},
-    {"Label1", 13, K::Label, "picOptions", "MagDef:", 4080, 2160, 600, 210},
-    {"txtMagDef", -1, K::TextBox, "picOptions", "", 5040, 2160, 375, 255},
+    {"Label1", 0, K::Label, -1, "picOptions", "Job:", 0, 0, 300, 210},
+    {"txtJob", -1, K::TextBox, 1, "picOptions", "", 360, 0, 375, 255},
+    {"Label1", 1, K::Label, -1, "picOptions", "Level:", 1080, 0, 435, 210},
+    {"txtLevel", -1, K::TextBox, 2, "picOptions", "", 1560, 0, 375, 255},
+    {"Label1", 2, K::Label, -1, "picOptions", "Exp:", 2280, 0, 315, 210},
+    {"txtExp", -1, K::TextBox, -1, "picOptions", "Next time...", 2760, 0, 1095, 255},
+    {"chkAilments", -1, K::CheckBox, 3, "picOptions", "No Ailments", 4320, 0, 1215, 255},
+    {"Line1", 0, K::Rule, -1, "picOptions", "", 0, 480, 5640, 15},
+    {"Label1", 3, K::Label, -1, "picOptions", "HP:", 0, 720, 240, 210},
+    {"txtHPL", -1, K::TextBox, 4, "picOptions", "", 360, 720, 615, 255},
+    {"txtHPR", -1, K::TextBox, 5, "picOptions", "", 1200, 720, 615, 255},
+    {"Label1", 4, K::Label, -1, "picOptions", "Skill:", 2160, 720, 315, 210},
+    {"txtSkill", -1, K::TextBox, 6, "picOptions", "", 2640, 720, 375, 255},
+    {"Label1", 14, K::Label, -1, "picOptions", "Hit %:", 3240, 720, 420, 210},
+    {"txtHit", -1, K::TextBox, 23, "picOptions", "", 3720, 720, 375, 255},
+    {"Label1", 15, K::Label, -1, "picOptions", "Evd %:", 4440, 720, 510, 210},
+    {"txtEvd", -1, K::TextBox, 24, "picOptions", "", 5040, 720, 375, 255},
+    {"Line1", 1, K::Rule, -1, "picOptions", "", 0, 1200, 5640, 15},
+    {"Label1", 5, K::Label, -1, "picOptions", "STR:", 0, 1440, 345, 210},
+    {"txtSTRL", -1, K::TextBox, 7, "picOptions", "", 480, 1440, 375, 255},
+    {"txtSTRR", -1, K::TextBox, 8, "picOptions", "", 960, 1440, 375, 255},
+    {"Label1", 8, K::Label, -1, "picOptions", "INT:", 2160, 1440, 270, 210},
+    {"txtINTL", -1, K::TextBox, 13, "picOptions", "", 2640, 1440, 375, 255},
+    {"txtINTR", -1, K::TextBox, 14, "picOptions", "", 3120, 1440, 375, 255},
+    {"Label1", 11, K::Label, -1, "picOptions", "GRD:", 4080, 1440, 375, 210},
+    {"txtGRDL", -1, K::TextBox, 19, "picOptions", "", 4560, 1440, 375, 255},
+    {"txtGRDR", -1, K::TextBox, 20, "picOptions", "", 5040, 1440, 375, 255},
+    {"Label1", 6, K::Label, -1, "picOptions", "AGI:", 0, 1800, 315, 210},
+    {"txtAGIL", -1, K::TextBox, 9, "picOptions", "", 480, 1800, 375, 255},
+    {"txtAGIR", -1, K::TextBox, 10, "picOptions", "", 960, 1800, 375, 255},
+    {"Label1", 9, K::Label, -1, "picOptions", "SPT:", 2160, 1800, 330, 210},
+    {"txtSPTL", -1, K::TextBox, 15, "picOptions", "", 2640, 1800, 375, 255},
+    {"txtSPTR", -1, K::TextBox, 16, "picOptions", "", 3120, 1800, 375, 255},
+    {"Label1", 12, K::Label, -1, "picOptions", "MagEvd %:", 4080, 1800, 810, 210},
+    {"txtMagEvd", -1, K::TextBox, 21, "picOptions", "", 5040, 1800, 375, 255},
+    {"Label1", 7, K::Label, -1, "picOptions", "VIT:", 0, 2160, 285, 210},
+    {"txtVITL", -1, K::TextBox, 11, "picOptions", "", 480, 2160, 375, 255},
+    {"txtVITR", -1, K::TextBox, 12, "picOptions", "", 960, 2160, 375, 255},
+    {"Label1", 10, K::Label, -1, "picOptions", "ATK:", 2160, 2160, 360, 210},
+    {"txtATKL", -1, K::TextBox, 17, "picOptions", "", 2640, 2160, 375, 255},
+    {"txtATKR", -1, K::TextBox, 18, "picOptions", "", 3120, 2160, 375, 255},
+    {"Label1", 13, K::Label, -1, "picOptions", "MagDef:", 4080, 2160, 600, 210},
+    {"txtMagDef", -1, K::TextBox, 22, "picOptions", "", 5040, 2160, 375, 255},
 
     // The items and money panel.
-    {"Frame1", -1, K::Frame, "Picture1", "Items && Money", 0, 0, 3015, 2655},
-    {"lblItem", -1, K::Label, "Frame1", "Item #01:", 120, 360, 645, 210},
-    {"cboItem", -1, K::DropDownList, "Frame1", "", 960, 360, 1815, 330},
-    {"vsItem", -1, K::SlotScroller, "Frame1", "", 2760, 360, 135, 330},
-    {"Label1", 20, K::Label, "Frame1", "Amount:", 120, 840, 600, 210},
-    {"txtAmount", -1, K::TextBox, "Frame1", "", 960, 840, 615, 255},
-    {"Label1", 17, K::Label, "Frame1", "Money:", 120, 1320, 525, 210},
-    {"txtMoney", -1, K::TextBox, "Frame1", "", 840, 1320, 2055, 255},
-    {"Label1", 16, K::Label, "Frame1", "C Points:", 120, 1680, 630, 210},
-    {"txtCPoints", -1, K::TextBox, "Frame1", "", 840, 1680, 2055, 255},
-    {"chkJobs", -1, K::CheckBox, "Frame1", "Have All Jobs", 120, 2160, 1335, 255},
-    {"Label1", 19, K::Label, "Frame1", "by: Dorvik", 2280, 2160, 570, 210},
-};
-
-constexpr const char* kTabOrder[] = {
-    "tbsOptions", "txtJob",    "txtLevel",   "chkAilments", "txtHPL",  "txtHPR",    "txtSkill",  "txtSTRL",
-    "txtSTRR",    "txtAGIL",   "txtAGIR",    "txtVITL",     "txtVITR", "txtINTL",   "txtINTR",   "txtSPTL",
-    "txtSPTR",    "txtATKL",   "txtATKR",    "txtGRDL",     "txtGRDR", "txtMagEvd", "txtMagDef", "txtHit",
-    "txtEvd",     "TabStrip1", "txtCPoints", "txtMoney",    "cboItem", "vsItem",    "chkJobs",   "txtAmount",
+    {"Frame1", -1, K::Frame, -1, "Picture1", "Items && Money", 0, 0, 3015, 2655},
+    {"lblItem", -1, K::Label, -1, "Frame1", "Item #01:", 120, 360, 645, 210},
+    {"cboItem", -1, K::DropDownList, 28, "Frame1", "", 960, 360, 1815, 330},
+    {"vsItem", -1, K::SlotScroller, 29, "Frame1", "", 2760, 360, 135, 330},
+    {"Label1", 20, K::Label, -1, "Frame1", "Amount:", 120, 840, 600, 210},
+    {"txtAmount", -1, K::TextBox, 31, "Frame1", "", 960, 840, 615, 255},
+    {"Label1", 17, K::Label, -1, "Frame1", "Money:", 120, 1320, 525, 210},
+    {"txtMoney", -1, K::TextBox, 27, "Frame1", "", 840, 1320, 2055, 255},
+    {"Label1", 16, K::Label, -1, "Frame1", "C Points:", 120, 1680, 630, 210},
+    {"txtCPoints", -1, K::TextBox, 26, "Frame1", "", 840, 1680, 2055, 255},
+    {"chkJobs", -1, K::CheckBox, 30, "Frame1", "Have All Jobs", 120, 2160, 1335, 255},
+    {"Label1", 19, K::Label, -1, "Frame1", "by: Dorvik", 2280, 2160, 570, 210},
 };
 
 } // namespace
@@ -85,8 +80,18 @@ std::span<const ControlPlace> EditorLayout() {
     return kLayout;
 }
 
-std::span<const char* const> EditorTabOrder() {
-    return kTabOrder;
+std::vector<const char*> EditorTabOrder() {
+    std::vector<const ControlPlace*> stops;
+    for (const ControlPlace& place : kLayout) {
+        if (place.tabStop >= 0)
+            stops.push_back(&place);
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const ControlPlace* a, const ControlPlace* b) { return a->tabStop < b->tabStop; });
+    std::vector<const char*> order;
+    for (const ControlPlace* place : stops)
+        order.push_back(place->name);
+    return order;
 }
 
 QString ObjectNameOf(const ControlPlace& place) {

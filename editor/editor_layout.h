@@ -3,6 +3,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include <QString>
 
@@ -14,6 +15,7 @@ struct ControlPlace {
     const char* name; // the member's name; controls of an array share it and differ by index
     int index;        // index within a control array, or -1 for a single control
     ControlKind kind;
+    int tabStop;           // its place in the order in which Tab moves the focus, or -1
     const char* container; // "frmEditor" for the window's own client area
     const char* caption;   // caption, initial text, or the tabs' captions separated by '|'
     int left, top, width, height;
@@ -29,8 +31,9 @@ inline constexpr int kClientHeightTwips = 3510;
 // In creation order: a control stands in front of those created before it in its container.
 std::span<const ControlPlace> EditorLayout();
 
-// The order in which Tab moves the focus, by object name; it wraps back to the first.
-std::span<const char* const> EditorTabOrder();
+// The controls in the order in which Tab moves the focus, by object name; it wraps back to the
+// first.
+std::vector<const char*> EditorTabOrder();
 
 // The object name of a control: its name, or name_index for a member of an array.
 QString ObjectNameOf(const ControlPlace& place);

@@ -138,10 +138,10 @@ void frmEditor::connectHandlers() {
 void frmEditor::buildTabOrder() {
     const auto order = EditorTabOrder();
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
-        QWidget::setTabOrder(tabStop(order[i]), tabStop(order[i + 1]));
+        QWidget::setTabOrder(focusTarget(order[i]), focusTarget(order[i + 1]));
 }
 
-QWidget* frmEditor::tabStop(const char* name) const {
+QWidget* frmEditor::focusTarget(const char* name) const {
     QWidget* control = ui_->byName.Find(QString::fromLatin1(name));
     if (auto* strip = qobject_cast<TabStrip*>(control))
         return strip->bar(); // a tab strip takes the focus on its tabs

@@ -52,7 +52,7 @@ class frmEditor : public QMainWindow {
     void buildMenus();
     void connectHandlers();
     void buildTabOrder();
-    QWidget* tabStop(const char* name) const;
+    QWidget* focusTarget(const char* name) const;
     // The open-file dialog, made on first use and kept for the window's life.
     QFileDialog* OSdlg();
     void returnFromDialog(QWidget* focusBefore);

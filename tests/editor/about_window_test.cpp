@@ -68,6 +68,22 @@ class AboutWindowTest : public QObject {
             QVERIFY(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
             QVERIFY(!about->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
             QVERIFY(!about->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        });
+    }
+
+    // Centred over the editor wherever it stands, even partly past an edge of the screen, where
+    // a dialog left to itself would be pushed back onto the screen.
+    void centredOnTheEditorWhereverItStands_data() {
+        QTest::addColumn<QPoint>("editorAt");
+        QTest::newRow("middle of the screen") << QPoint(80, 120);
+        QTest::newRow("past the left edge") << QPoint(-300, 100);
+        QTest::newRow("past the top edge") << QPoint(100, -150);
+    }
+    void centredOnTheEditorWhereverItStands() {
+        QFETCH(QPoint, editorAt);
+        editor_->move(editorAt);
+        QTRY_COMPARE(editor_->pos(), editorAt);
+        whileAboutIsOpen([this](frmAbout* about) {
             const QPoint offset = about->geometry().center() - editor_->geometry().center();
             QVERIFY2(offset.manhattanLength() <= 2,
                      qPrintable(QStringLiteral("About at %1,%2; editor centre at %3,%4")
@@ -76,6 +92,14 @@ class AboutWindowTest : public QObject {
                                     .arg(editor_->geometry().center().x())
                                     .arg(editor_->geometry().center().y())));
         });
+    }
+
+    void givesTheFocusBackToTheEditorWhenClosed() {
+        QTabBar* tabs = Control<TabStrip>(*editor_, "tbsOptions")->bar();
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        whileAboutIsOpen([](frmAbout* about) { QCOMPARE(QApplication::focusWidget()->window(), about); });
+        QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
+        QCOMPARE(QApplication::focusWidget(), tabs);
     }
 
     void textBoxIsLockedWhiteBoldFixedPitchOnBlack() {

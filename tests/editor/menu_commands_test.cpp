@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "editor/tab_strip.h"
+
 #include "editor_test_support.h"
 
 using namespace vexlorn;
@@ -176,8 +178,10 @@ class MenuCommandsTest : public QObject {
         editor_->mnuFileSave_Click();
         SetImmutable(path, false);
 
-        QVERIFY2(message.contains(path), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("Operation not permitted")), qPrintable(message));
+        QCOMPARE(message,
+                 QStringLiteral("Could not open the state file\n\"%1\":\nOperation not permitted.\n\n"
+                                "Nothing was written. Your edits are kept: you can try Save again.")
+                     .arg(path));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtLevel")->text(), QStringLiteral("77"));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("4242"));
         QCOMPARE(editor_->stateImage().character(1).Level, 77);
@@ -189,15 +193,70 @@ class MenuCommandsTest : public QObject {
         QCOMPARE(ByteAt(ReadFile(path), CharacterByte(1, 1)), 77);
     }
 
-    void aFileThatCannotBeReadSaysWhyAndStillOpensTheEditor() {
-        // Reading this process's memory at the record offsets fails with an input/output error.
-        const QString path = QStringLiteral("/proc/self/mem");
+    // A Load that fails names the file, the step and the system's reason, and says what is shown;
+    // the editor still opens, and the keyboard is back where it was.
+    void aFailedLoadSaysWhyAndStillOpensTheEditor_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("consequence");
+        // A link whose target lies in a folder that does not exist: the file can be neither
+        // opened nor created.
+        QTest::newRow("file that cannot be opened")
+            << QStringLiteral("dangling.st0") << QStringLiteral("Could not open the state file")
+            << QStringLiteral("No such file or directory") << QStringLiteral("Nothing was read from it.");
+        // This process's memory opens, but reading it at the record offsets fails.
+        QTest::newRow("file that fails while read")
+            << QStringLiteral("/proc/self/mem") << QStringLiteral("Could not read the state file")
+            << QStringLiteral("Input/output error")
+            << QStringLiteral("Only what was read before the failure is shown.");
+    }
+    void aFailedLoadSaysWhyAndStillOpensTheEditor() {
+        QFETCH(QString, path);
+        QFETCH(QString, sentence);
+        QFETCH(QString, reason);
+        QFETCH(QString, consequence);
+        if (QDir::isRelativePath(path)) {
+            path = folder_->filePath(path);
+            QVERIFY(QFile::link(folder_->filePath(QStringLiteral("missing/party.st0")), path));
+        }
         QString message;
         CloseMessageBox(&message);
         LoadThroughDialog(*editor_, path);
-        QVERIFY2(message.contains(path), qPrintable(message));
-        QVERIFY2(message.contains(QStringLiteral("read")), qPrintable(message));
+        QCOMPARE(message, QStringLiteral("%1\n\"%2\":\n%3.\n\n%4").arg(sentence, path, reason, consequence));
         expectLoadedView();
+        QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
+        QCOMPARE(QApplication::focusWidget(), Control<TabStrip>(*editor_, "tbsOptions")->bar());
+    }
+
+    // A Save that fails midway says that the file may be partly written, and keeps every edit.
+    void aSaveThatFailsWhileWritingKeepsTheEdits() {
+        const QString path = QStringLiteral("/dev/full"); // reads as zeros, refuses every write
+        LoadThroughDialog(*editor_, path);
+        TypeOver(Control<QLineEdit>(*editor_, "txtMoney"), QStringLiteral("777"));
+        QString message;
+        CloseMessageBox(&message);
+        editor_->mnuFileSave_Click();
+        QCOMPARE(message, QStringLiteral(
+                              "Could not write the state file\n\"%1\":\nNo space left on device.\n\n"
+                              "The file may be partly written. Your edits are kept: you can try Save again.")
+                              .arg(path));
+        QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("777"));
+        QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
+        QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(*editor_, "txtMoney"));
+    }
+
+    void aSecondLoadGivesTheKeyboardBackToTheBoxThatHadIt() {
+        const QString path = fixture(QStringLiteral("party.st0"), SampleState());
+        LoadThroughDialog(*editor_, path);
+        QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
+        QLineEdit* level = Control<QLineEdit>(*editor_, "txtLevel");
+        level->setFocus();
+        QCOMPARE(QApplication::focusWidget(), level);
+        LoadThroughDialog(*editor_, path);
+        QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
+        QCOMPARE(QApplication::focusWidget(), level);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 
     void loadingASecondFileWhileTheScrollerStandsAtSlot5() {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -16,6 +17,7 @@
 #include <QTabBar>
 
 #include "about/frmAbout.h"
+#include "app/show_centred.h"
 #include "editor/editor_layout.h"
 #include "editor/tab_strip.h"
 #include "editor_test_support.h"
@@ -45,6 +47,17 @@ class WindowStartTest : public QObject {
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    }
+
+    void startsCentredOnTheScreen() {
+        frmEditor window;
+        ShowCentredOnScreen(window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint offset = window.frameGeometry().center() - window.screen()->availableGeometry().center();
+        QVERIFY2(
+            qAbs(offset.x()) <= 2 && qAbs(offset.y()) <= 2, // the halves of an odd size round
+            qPrintable(
+                QStringLiteral("%1 px right, %2 px down of the centre").arg(offset.x()).arg(offset.y())));
     }
 
     void fontIsArialOrAMetricCompatibleFace() {
@@ -135,7 +148,13 @@ class WindowStartTest : public QObject {
     void onceEnabledTabFollowsTheOrderAndWraps() {
         Control<QWidget>(*editor_, "picOptions")->setEnabled(true);
         Control<QGroupBox>(*editor_, "Frame1")->setEnabled(true);
-        const auto order = EditorTabOrder();
+        const std::vector<const char*> order = {
+            "tbsOptions", "txtJob",    "txtLevel", "chkAilments", "txtHPL",    "txtHPR",     "txtSkill",
+            "txtSTRL",    "txtSTRR",   "txtAGIL",  "txtAGIR",     "txtVITL",   "txtVITR",    "txtINTL",
+            "txtINTR",    "txtSPTL",   "txtSPTR",  "txtATKL",     "txtATKR",   "txtGRDL",    "txtGRDR",
+            "txtMagEvd",  "txtMagDef", "txtHit",   "txtEvd",      "TabStrip1", "txtCPoints", "txtMoney",
+            "cboItem",    "vsItem",    "chkJobs",  "txtAmount",
+        };
         QCOMPARE(QApplication::focusWidget(), focusTarget(order[0]));
         for (std::size_t i = 1; i <= order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
