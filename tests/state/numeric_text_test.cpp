@@ -155,6 +155,8 @@ class NestedClampTest : public ::testing::TestWithParam<NestedEditCase> {};
 TEST_P(NestedClampTest, RewritesAtMostOnceAndStoresOneValue) {
     const NestedEditCase& c = GetParam();
     FakeTextBox box;
+    box.SetText("?"); // what the box held before the edit, so that every edit is a change
+    box.setCount = 0;
     std::vector<std::uint8_t> stored;
     box.onChange = [&] {
         ClampTextBox(box, 255);

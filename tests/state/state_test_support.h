@@ -39,14 +39,16 @@
 
 namespace vexlorn::state_test {
 
-// A text box whose SetText runs its change handler before returning, as a widget does, and
-// which remembers how often it was written and how deep the handlers nested.
+// A text box whose SetText runs its change handler before returning when the text changes, as
+// a widget does, and which remembers how often it was written and how deep the handlers nested.
 class FakeTextBox : public TextBox {
   public:
     std::string Text() const override { return text_; }
     void SetText(const std::string& text) override {
-        text_ = text;
         ++setCount;
+        if (text == text_)
+            return;
+        text_ = text;
         if (!onChange)
             return;
         ++depth_;
@@ -153,7 +155,7 @@ class FakePanel : public StatePanel {
     FakeTextBox cPointsBox;
     FakeTextBox moneyBox;
     int slot = 1;
-    int selectedItem = 0;
+    int selectedItem = -1; // nothing is selected until the first load
     bool haveAllJobs = false;
     int busyCount = 0;
     int restoreCount = 0;
@@ -163,7 +165,10 @@ class FakePanel : public StatePanel {
     void Record(const char* name, const std::string& argument) const {
         calls.push_back({name, argument, image_});
     }
+    // The list runs its handler only when the selection changes.
     void StoreSelection(int itemId) {
+        if (itemId == selectedItem)
+            return;
         selectedItem = itemId;
         image_.itemId(slot) = static_cast<std::uint8_t>(itemId);
     }
