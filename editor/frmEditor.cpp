@@ -59,8 +59,10 @@ void frmEditor::buildControls() {
                              Pixels(place.height));
         if (auto* label = qobject_cast<QLabel*>(control))
             label->adjustSize(); // labels size themselves to their captions
-        if (place.accessibleName != nullptr)
-            control->setAccessibleName(tr(place.accessibleName));
+        if (place.accessibleName != nullptr) {
+            auto* strip = qobject_cast<TabStrip*>(control);
+            (strip != nullptr ? strip->bar() : control)->setAccessibleName(tr(place.accessibleName));
+        }
         controls.Add(control);
     }
     // A label may name a control that the table makes after it.

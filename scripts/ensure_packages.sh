@@ -10,6 +10,7 @@ vexlorn_packages=(
   fonts-liberation                      # metric-compatible faces for "Arial" and "Courier New"
   xvfb xauth xdotool openbox imagemagick # the real program under an X server, driven and photographed
   e2fsprogs                             # chattr, for files that refuse writes even to root
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0 # the accessibility bus, read as a screen reader would
 )
 
 ensure_packages() {
