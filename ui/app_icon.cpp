@@ -11,7 +11,10 @@ QIcon AppIcon() {
     const QString suffix = QStringLiteral(".png");
     const QDir icons(QStringLiteral(":/icons"));
     QIcon icon;
-    for (const QString& name : icons.entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files)) {
+    // No name filter: QDir would build a regular expression for it, and start-up would pay for PCRE.
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        if (!name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
         bool isNumber = false;
         const int side =
             name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&isNumber);

@@ -21,11 +21,21 @@ class WindowIconTest : public QObject {
                  "image plugins were loaded: the test could not tell whether the program needs one");
     }
 
+    void windowsCarryTheWindowSizesOnly() {
+        // Every size a window carries is decoded when it is shown; 128 and 256 are for launchers,
+        // which take the installed icon.
+        const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        frmEditor editor;
+        frmAbout about(nullptr);
+        QCOMPARE(editor.windowIcon().availableSizes(), expected);
+        QCOMPARE(about.windowIcon().availableSizes(), expected);
+    }
+
     void windowShowsTheCheckedInDrawing_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("side");
         for (const char* window : {"editor", "about"})
-            for (const int side : {16, 24, 32, 48, 64, 128, 256})
+            for (const int side : {16, 24, 32, 48, 64})
                 QTest::addRow("%s %d", window, side) << QString::fromLatin1(window) << side;
     }
 
