@@ -10,6 +10,9 @@ vexlorn_packages=(
   fonts-liberation                      # metric-compatible faces for "Arial" and "Courier New"
   xvfb xauth xdotool openbox imagemagick # the real program under an X server, driven and photographed
   e2fsprogs                             # chattr, for files that refuse writes even to root
+  dpkg-dev file                         # the Debian package: dpkg-shlibdeps finds its dependencies
+  desktop-file-utils appstream x11-utils # validators of the desktop entry and metainfo; xprop
+  librsvg2-bin                          # rsvg-convert: scripts/make_icons.sh renders the icon sizes
 )
 
 ensure_packages() {
