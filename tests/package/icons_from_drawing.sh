@@ -7,17 +7,18 @@ fresh=$(mktemp -d)
 trap 'rm -rf "$fresh"' EXIT
 "$source_dir/scripts/make_icons.sh" "$fresh"
 
-checked_in=$(cd "$source_dir/ui/icons" && ls vexlorn_*.png)
-rendered=$(cd "$fresh" && ls vexlorn_*.png)
-[ "$checked_in" = "$rendered" ] || {
-  echo "FAIL: the checked-in sizes ($(echo $checked_in)) are not those the script makes ($(echo $rendered))" >&2
+checked_in=$(cd "$source_dir/ui/icons" && echo vexlorn_*.png)
+rendered=$(cd "$fresh" && echo vexlorn_*.png)
+if [ "$checked_in" != "$rendered" ]; then
+  echo "FAIL: the checked-in sizes ($checked_in) are not those the script makes ($rendered)" >&2
   exit 1
-}
-for png in $rendered; do
+fi
+read -ra pngs <<<"$rendered"
+for png in "${pngs[@]}"; do
   # A point of fuzz: another librsvg may round an edge pixel differently.
   if ! differing=$(/usr/bin/compare -metric AE -fuzz 1% "$source_dir/ui/icons/$png" "$fresh/$png" null: 2>&1); then
     echo "FAIL: ui/icons/$png differs from the drawing in $differing pixels: run scripts/make_icons.sh" >&2
     exit 1
   fi
 done
-echo "icons: $(echo $rendered | wc -w) PNG sizes match the drawing"
+echo "icons: ${#pngs[@]} PNG sizes match the drawing"

@@ -14,16 +14,21 @@ icon_sizes=(16 24 32 48 64 128 256)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# What a check leaves behind: the extracted package, the window manager and the program.
+root="" wm="" program=""
+cleanup() {
+  [ -z "$program" ] || kill "$program" 2>/dev/null || true
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  [ -z "$root" ] || rm -rf "$root"
+}
+trap cleanup EXIT
+
 extract() {
   local deb=$1
   [ -f "$deb" ] || fail "no package at $deb: run the package.builds test first"
   root=$(mktemp -d)
-  cleanup+=("rm -rf $root")
   dpkg-deb -x "$deb" "$root"
 }
-
-cleanup=()
-trap 'for step in "${cleanup[@]}"; do eval "$step" || true; done' EXIT
 
 check_build() {
   local build=$1 deb=$2
@@ -92,7 +97,7 @@ check_validators() {
 put() {
   local file=$1 offset=$2 width=$3 value=$4
   for ((i = 0; i < width; i++)); do
-    printf "\\$(printf '%03o' $(((value >> (8 * i)) & 255)))" |
+    printf '%b' "\\0$(printf '%03o' $(((value >> (8 * i)) & 255)))" |
       dd of="$file" bs=1 seek=$((offset + i)) conv=notrunc status=none
   done
 }
@@ -152,7 +157,7 @@ check_starts() {
   # A window manager, as on a desktop: without one, keyboard focus follows the pointer. A window
   # mapped while it is still starting is left unmanaged and unseen, so wait until it announces itself.
   openbox >/dev/null 2>&1 &
-  cleanup+=("kill $!")
+  wm=$!
   local deadline=$((SECONDS + 20))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     [ $SECONDS -lt $deadline ] || fail "the window manager did not start"
@@ -160,8 +165,7 @@ check_starts() {
   done
   # shellcheck disable=SC2086 # Exec is a command line: split it as a launcher does
   PATH="$root/usr/bin:$PATH" $command &
-  local program=$!
-  cleanup+=("kill $program")
+  program=$!
   local window
   window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1) ||
     fail "the packaged program showed no window"
