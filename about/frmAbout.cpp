@@ -6,6 +6,7 @@
 
 #include "about/about_layout.h"
 #include "about/about_text.h"
+#include "ui/app_icon.h"
 #include "ui/twips.h"
 
 namespace vexlorn {
@@ -28,6 +29,7 @@ QFont AboutFont() {
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Quendra (NES) Editor"));
+    setWindowIcon(AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(Pixels(kAboutLayout.width), Pixels(kAboutLayout.height));

@@ -8,6 +8,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexlorn"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // Names its desktop entry (packaging/), so that a taskbar shows the window under the program's entry.
+    QApplication::setDesktopFileName(QStringLiteral("org.vexlorn.Vexlorn"));
 
     vexlorn::frmEditor editor;
     vexlorn::ShowCentredOnScreen(editor);

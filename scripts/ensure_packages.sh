@@ -11,6 +11,9 @@ vexlorn_packages=(
   xvfb xauth xdotool openbox imagemagick # the real program under an X server, driven and photographed
   e2fsprogs                             # chattr, for files that refuse writes even to root
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 # the accessibility bus, read as a screen reader would
+  dpkg-dev file                         # the Debian package: dpkg-shlibdeps finds its dependencies
+  desktop-file-utils appstream x11-utils # validators of the desktop entry and metainfo; xprop
+  librsvg2-bin                          # rsvg-convert: scripts/make_icons.sh renders the icon sizes
 )
 
 ensure_packages() {

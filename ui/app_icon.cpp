@@ -1,29 +1,29 @@
 #include "ui/app_icon.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QPixmap>
+#include <QDir>
 
 namespace vexlorn {
 
 QIcon AppIcon() {
-    // A gold coin with a "Q": drawn, so the program ships no image file.
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x80, 0x50, 0x00), 2));
-    painter.setBrush(QColor(0xF0, 0xC0, 0x30));
-    painter.drawEllipse(QRectF(2, 2, 28, 28));
-    QFont letter;
-    letter.setFamilies(
-        {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    letter.setStyleHint(QFont::SansSerif);
-    letter.setPixelSize(18);
-    letter.setBold(true);
-    painter.setFont(letter);
-    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, QStringLiteral("Q"));
-    return QIcon(pixmap);
+    // The PNG sizes compiled in from ui/icons: no drawing and no image plugin at start-up. Each file is
+    // added with the size that its name gives, so it is decoded only when that size is asked for.
+    const QString prefix = QStringLiteral("vexlorn_");
+    const QString suffix = QStringLiteral(".png");
+    const QDir icons(QStringLiteral(":/icons"));
+    QIcon icon;
+    // No name filter: QDir would build a regular expression for it, and start-up would pay for PCRE.
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        if (!name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
+        bool isNumber = false;
+        const int side =
+            name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&isNumber);
+        if (isNumber)
+            icon.addFile(icons.filePath(name), QSize(side, side));
+    }
+    if (icon.isNull())
+        qFatal("The program's icon is missing from its resources (:/icons/vexlorn_<size>.png)");
+    return icon;
 }
 
 } // namespace vexlorn

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The checked-in PNG icons are the drawing ui/icons/vexlorn.svg as scripts/make_icons.sh renders it now:
+# a changed drawing whose PNGs were not made again fails here. Usage: icons_from_drawing.sh SOURCE_DIR
+set -euo pipefail
+source_dir=$1
+fresh=$(mktemp -d)
+trap 'rm -rf "$fresh"' EXIT
+"$source_dir/scripts/make_icons.sh" "$fresh"
+
+checked_in=$(cd "$source_dir/ui/icons" && echo vexlorn_*.png)
+rendered=$(cd "$fresh" && echo vexlorn_*.png)
+if [ "$checked_in" != "$rendered" ]; then
+  echo "FAIL: the checked-in sizes ($checked_in) are not those the script makes ($rendered)" >&2
+  exit 1
+fi
+read -ra pngs <<<"$rendered"
+for png in "${pngs[@]}"; do
+  # A point of fuzz: another librsvg may round an edge pixel differently.
+  if ! differing=$(/usr/bin/compare -metric AE -fuzz 1% "$source_dir/ui/icons/$png" "$fresh/$png" null: 2>&1); then
+    echo "FAIL: ui/icons/$png differs from the drawing in $differing pixels: run scripts/make_icons.sh" >&2
+    exit 1
+  fi
+done
+echo "icons: ${#pngs[@]} PNG sizes match the drawing"

@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# Checks the Debian package as a player's machine gets it. One check per call:
+#   package_test.sh build BUILD_DIR DEB    the package target builds and makes DEB
+#   package_test.sh contents DEB           dpkg-deb -x holds the program, the entry, the metainfo, the icons
+#   package_test.sh validators DEB         desktop-file-validate and appstreamcli pass on what it installs
+#   package_test.sh starts DEB SHOT_DIR    the extracted program, started by the entry's Exec command, shows
+#                                          its window and loads a file (needs X: run it under xvfb-run);
+#                                          leaves a picture of the loaded window in SHOT_DIR
+set -euo pipefail
+
+app_id=org.vexlorn.Vexlorn
+title="Quendra \(NES\) Save State Editor"
+icon_sizes=(16 24 32 48 64 128 256)
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# What a check leaves behind: the extracted package, the window manager and the program.
+root="" wm="" program=""
+cleanup() {
+  [ -z "$program" ] || kill "$program" 2>/dev/null || true
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  [ -z "$root" ] || rm -rf "$root"
+}
+trap cleanup EXIT
+
+extract() {
+  local deb=$1
+  [ -f "$deb" ] || fail "no package at $deb: run the package.builds test first"
+  root=$(mktemp -d)
+  dpkg-deb -x "$deb" "$root"
+}
+
+check_build() {
+  local build=$1 deb=$2
+  rm -f "$deb"
+  cmake --build "$build" --target package
+  [ -s "$deb" ] || fail "the package target made no $deb"
+  echo "package builds: $(basename "$deb")"
+}
+
+check_contents() {
+  local deb=$1
+  extract "$deb"
+  local expected=(
+    usr/bin/vexlorn
+    "usr/share/applications/$app_id.desktop"
+    "usr/share/metainfo/$app_id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
+    usr/share/man/man1/vexlorn.1.gz
+    usr/share/doc/vexlorn/changelog.gz
+  )
+  for size in "${icon_sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+  done
+  for path in "${expected[@]}"; do
+    [ -f "$root/$path" ] || fail "the package lacks /$path"
+  done
+  [ -x "$root/usr/bin/vexlorn" ] || fail "/usr/bin/vexlorn is not executable"
+  for size in "${icon_sizes[@]}"; do
+    local actual
+    actual=$(/usr/bin/identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    [ "$actual" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $actual"
+  done
+
+  # The entry, the metainfo and the icon all name the one application id.
+  local entry="$root/usr/share/applications/$app_id.desktop"
+  grep -qx "Icon=$app_id" "$entry" || fail "the desktop entry does not name the icon $app_id"
+  grep -q "<id>$app_id</id>" "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo id is not $app_id"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not launch $app_id.desktop"
+
+  # dpkg-shlibdeps found what the program links.
+  [ "$(dpkg-deb -f "$deb" Package)" = vexlorn ] || fail "the package is not named vexlorn"
+  [ "$(dpkg-deb -f "$deb" Version)" = 1.00 ] || fail "the package version is not 1.00"
+  local depends names
+  depends=$(dpkg-deb -f "$deb" Depends)
+  names=" $(sed 's/ *([^)]*)//g; s/,/ /g' <<<"$depends") "
+  for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    [[ "$names" == *" $library "* ]] || fail "Depends lacks $library: $depends"
+  done
+  echo "package contents: ${#expected[@]} files, Depends: $depends"
+}
+
+check_validators() {
+  local deb=$1 report
+  extract "$deb"
+  report=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop") ||
+    fail "desktop-file-validate: $report"
+  if grep -qE '(error|warning):' <<<"$report"; then fail "desktop-file-validate: $report"; fi
+  # --no-net: the screenshot's address is not fetched.
+  report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml") ||
+    fail "appstreamcli validate: $report"
+  echo "desktop-file-validate and appstreamcli validate --no-net pass"
+}
+
+# Writes `value` as `width` little-endian bytes at `offset` of `file`.
+put() {
+  local file=$1 offset=$2 width=$3 value=$4
+  for ((i = 0; i < width; i++)); do
+    printf '%b' "\\0$(printf '%03o' $(((value >> (8 * i)) & 255)))" |
+      dd of="$file" bs=1 seek=$((offset + i)) conv=notrunc status=none
+  done
+}
+
+# A party to show: the first character's values, slot 1 of the inventory, money and C points.
+make_state_file() {
+  local file=$1 first=256
+  head -c 512 /dev/zero >"$file"
+  put "$file" 27 1 12      # C points
+  put "$file" 28 4 38500   # money
+  put "$file" 192 1 3      # slot 1: item 3
+  put "$file" 224 1 1      # slot 1: one of it
+  # offset width value: job, level, experience, HP left and right, skill, STR AGI VIT INT SPT left and
+  # right, magic evasion and defence, ATK left, hit %, ATK right, GRD left, evasion %, GRD right
+  while read -r offset width value; do
+    put "$file" $((first + offset)) "$width" "$value"
+  done <<'FIELDS'
+0 1 2
+1 1 27
+3 2 48213
+12 2 412
+14 2 438
+16 1 15
+18 1 34
+19 1 22
+20 1 28
+21 1 12
+22 1 18
+23 1 34
+24 1 22
+25 1 28
+26 1 12
+27 1 18
+30 1 20
+31 1 14
+33 1 46
+34 1 78
+35 1 46
+43 1 31
+44 1 42
+45 1 31
+FIELDS
+}
+
+# A checksum of what the window shows now.
+window_pixels() { /usr/bin/import -window "$1" rgb:- 2>/dev/null | md5sum; }
+
+check_starts() {
+  local deb=$1 shots=$2
+  extract "$deb"
+  local entry="$root/usr/share/applications/$app_id.desktop" command
+  command=$(sed -n 's/^Exec=//p' "$entry")
+  [ -n "$command" ] || fail "the desktop entry has no Exec line"
+  [ "$(PATH="$root/usr/bin:$PATH" command -v "${command%% *}")" = "$root/usr/bin/vexlorn" ] ||
+    fail "Exec=$command does not start the packaged program"
+
+  # A window manager, as on a desktop: without one, keyboard focus follows the pointer. A window
+  # mapped while it is still starting is left unmanaged and unseen, so wait until it announces itself.
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  local deadline=$((SECONDS + 20))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    [ $SECONDS -lt $deadline ] || fail "the window manager did not start"
+    sleep 0.1
+  done
+  # shellcheck disable=SC2086 # Exec is a command line: split it as a launcher does
+  PATH="$root/usr/bin:$PATH" $command &
+  program=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1) ||
+    fail "the packaged program showed no window"
+  xdotool windowactivate --sync "$window"
+
+  # A taskbar on X11 matches the window to its entry through the window's class.
+  local wm_class class
+  wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+  [ "$class" = "$wm_class" ] || fail "the window's class is \"$class\", the entry's StartupWMClass \"$wm_class\""
+
+  # Load a state file as a player does, then wait until the window shows it and stands still.
+  local state="$root/party.st0"
+  make_state_file "$state"
+  local before
+  before=$(window_pixels "$window")
+  xdotool key --clearmodifiers ctrl+o
+  local dialog
+  dialog=$(timeout 20 xdotool search --sync --onlyvisible --name "^(Open|Find|Load).*" | head -n1) ||
+    fail "Ctrl+O opened no file dialog"
+  xdotool windowactivate --sync "$dialog"
+  xdotool type --delay 10 "$state"
+  xdotool key Return
+  local now last=""
+  deadline=$((SECONDS + 20))
+  while :; do
+    now=$(window_pixels "$window")
+    if [ "$now" != "$before" ] && [ "$now" = "$last" ] &&
+      ! xdotool search --onlyvisible --name "^(Open|Find|Load).*" >/dev/null 2>&1; then
+      break
+    fi
+    [ $SECONDS -lt $deadline ] || fail "the window did not show the loaded file"
+    last=$now
+    sleep 0.2
+  done
+  mkdir -p "$shots"
+  /usr/bin/import -frame -window "$window" "$shots/vexlorn-window.png"
+  echo "the packaged program starts from its entry and loads a file: $shots/vexlorn-window.png"
+}
+
+case ${1:-} in
+build) check_build "$2" "$3" ;;
+contents) check_contents "$2" ;;
+validators) check_validators "$2" ;;
+starts) check_starts "$2" "$3" ;;
+*) fail "usage: $0 build|contents|validators|starts ..." ;;
+esac
