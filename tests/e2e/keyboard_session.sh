@@ -25,7 +25,15 @@ shot() { if command -v import >/dev/null; then import -window root "$shots/$1" 2
 
 # What the program shows, to say in a failure what was on the screen instead.
 describe_screen() {
-    local id
+    local id status=0
+    if [ -z "${editor_pid:-}" ]; then
+        echo "  the program was not started" >&2
+    elif kill -0 "$editor_pid" 2>/dev/null; then
+        echo "  the program is running" >&2
+    else
+        wait "$editor_pid" 2>/dev/null || status=$?
+        echo "  the program has ended, exit status $status" >&2
+    fi
     echo "  windows of the program shown:" >&2
     for id in $(xdotool search --onlyvisible --pid "${editor_pid:-0}" 2>/dev/null); do
         echo "    $id: type $(window_type "$id"), title \"$(window_title "$id")\", for $(window_owner "$id")" >&2
