@@ -4,7 +4,10 @@
 # close About, and leave through the File menu. Checks the bytes that the save wrote.
 # Every step waits for what the user would see (a window shown or gone, the keyboard on a
 # window, a byte in the file), each with a time limit and its own failure message.
-# Usage: keyboard_session.sh path/to/vexlorn   (needs an X display: run it under xvfb-run)
+# Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" keyboard_session.sh path/to/vexlorn
+# (-noreset: an X server resets when its last client leaves, and refuses the clients that
+# connect meanwhile; the short-lived xprop and xdotool calls that poll would make it reset
+# under the window manager's start.)
 # Needs xdotool, openbox and xprop/xwininfo (x11-utils); takes screenshots when ImageMagick's
 # import is installed.
 set -euo pipefail
