@@ -21,6 +21,10 @@ editor_title="Quendra (NES) Save State Editor v1.0"
 # The non-native QFileDialog titles itself from its accept mode: "Open" for an open dialog.
 dialog_title="Open"
 about_title="About Quendra (NES) Editor"
+# Time limits in seconds. They only bound a failure: a passing run waits as long as the program
+# takes and no longer. Starting a program on a busy machine can take long (font caches, disk).
+start_limit=60
+step_limit=30
 # The windows found on the way, as xdotool numbers them.
 editor="" dialog="" about=""
 
@@ -36,6 +40,16 @@ describe_screen() {
     else
         wait "$editor_pid" 2>/dev/null || status=$?
         echo "  the program has ended, exit status $status" >&2
+    fi
+    x_server_up || echo "  the X server on display ${DISPLAY:-(none)} does not accept connections" >&2
+    if [ -z "${wm_pid:-}" ]; then
+        echo "  the window manager was not started" >&2
+    elif kill -0 "$wm_pid" 2>/dev/null; then
+        echo "  the window manager is running" >&2
+    else
+        status=0
+        wait "$wm_pid" 2>/dev/null || status=$?
+        echo "  the window manager has ended, exit status $status; it said: $(tr '\n' ' ' <"$work/openbox.log")" >&2
     fi
     echo "  windows of the program shown:" >&2
     for id in $(xdotool search --onlyvisible --pid "${editor_pid:-0}" 2>/dev/null); do
@@ -79,7 +93,7 @@ byte_is() { [ "$(byte_at "$1" "$2")" = "$3" ]; }
 # wait_byte <file> <offset> <value> <what>: waits until the byte holds the value; a failure
 # says which value is there instead.
 wait_byte() {
-    poll 10 byte_is "$1" "$2" "$3" || fail "waited 10 s for $4: byte $2 is $(byte_at "$1" "$2"), not $3"
+    poll "$step_limit" byte_is "$1" "$2" "$3" || fail "waited $step_limit s for $4: byte $2 is $(byte_at "$1" "$2"), not $3"
 }
 
 # Window properties as the X server holds them. Window ids are decimal, as xdotool prints them.
@@ -115,6 +129,7 @@ found() { # found <variable> <program_window arguments...>: stores the window fo
     printf -v "$name" '%s' "$id"
 }
 
+x_server_up() { xprop -root -len 0 WM_NAME >/dev/null 2>&1; }
 # The window manager has written its check window on the root window, and that window names itself.
 wm_running() {
     local check
@@ -142,24 +157,24 @@ put_byte "$state" 28 244
 put_byte "$state" 29 1
 
 # Without a window manager keyboard focus follows the pointer and keys go astray.
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-wait_until 20 "the window manager (openbox) to start" wm_running
+wait_until "$start_limit" "the window manager (openbox) to start on display $DISPLAY" wm_running
 "$program" &
 editor_pid=$!
-wait_until 20 "the editor window \"$editor_title\"" found editor NORMAL none "$editor_title"
-wait_until 10 "the keyboard on the new editor window" keyboard_on "$editor"
+wait_until "$start_limit" "the editor window \"$editor_title\"" found editor NORMAL none "$editor_title"
+wait_until "$step_limit" "the keyboard on the new editor window" keyboard_on "$editor"
 
 xdotool key --clearmodifiers ctrl+o
-wait_until 20 "Ctrl+O to open the file dialog \"$dialog_title\" over the editor" \
+wait_until "$start_limit" "Ctrl+O to open the file dialog \"$dialog_title\" over the editor" \
     found dialog DIALOG "$editor" "$dialog_title"
-wait_until 10 "the keyboard on the file dialog" keyboard_on "$dialog"
+wait_until "$step_limit" "the keyboard on the file dialog" keyboard_on "$dialog"
 xdotool type --delay 20 "$state"
 # Return while the name completion may still be open: the editor must get the keyboard back.
 xdotool key Return
-wait_until 10 "Return to close the file dialog" not_shown "$dialog"
-wait_until 10 "the file dialog's completion popup to close" only_editor_shown
-wait_until 10 "the keyboard back on the editor after the file dialog" keyboard_on "$editor"
+wait_until "$step_limit" "Return to close the file dialog" not_shown "$dialog"
+wait_until "$step_limit" "the file dialog's completion popup to close" only_editor_shown
+wait_until "$step_limit" "the keyboard back on the editor after the file dialog" keyboard_on "$editor"
 
 # The focus is back on the character tabs: Tab to Job, Tab to Level, and type.
 xdotool key Tab
@@ -176,17 +191,17 @@ wait_byte "$state" 257 255 "Ctrl+S to save Level 300 clamped to 255"
 
 # About opens from the menu bar with Alt+A and closes with Escape.
 xdotool key alt+a
-wait_until 10 "Alt+A to open \"$about_title\" over the editor" found about DIALOG "$editor" "$about_title"
-wait_until 10 "the keyboard on the About window" keyboard_on "$about"
+wait_until "$step_limit" "Alt+A to open \"$about_title\" over the editor" found about DIALOG "$editor" "$about_title"
+wait_until "$step_limit" "the keyboard on the About window" keyboard_on "$about"
 xdotool key Escape
-wait_until 10 "Escape to close About" not_shown "$about"
-wait_until 10 "the keyboard back on the editor after About" keyboard_on "$editor"
+wait_until "$step_limit" "Escape to close About" not_shown "$about"
+wait_until "$step_limit" "the keyboard back on the editor after About" keyboard_on "$editor"
 
 # File, Exit by access keys ends the program.
 xdotool key alt+f
-wait_until 10 "Alt+F to open the File menu" file_menu_open
+wait_until "$step_limit" "Alt+F to open the File menu" file_menu_open
 xdotool key e
-wait_until 10 "File, Exit to end the program" editor_ended
+wait_until "$step_limit" "File, Exit to end the program" editor_ended
 status=0
 wait "$editor_pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with exit status $status after File, Exit"
