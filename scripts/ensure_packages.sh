@@ -8,7 +8,7 @@ vexlorn_packages=(
   qt6-base-dev                          # Qt 6 Widgets
   libgtest-dev libbenchmark-dev         # tests and benchmarks
   fonts-liberation                      # metric-compatible faces for "Arial" and "Courier New"
-  xvfb xauth xdotool openbox imagemagick # the real program under an X server, driven and photographed
+  xvfb xauth xdotool openbox x11-utils imagemagick # the real program under an X server: driven, its windows read, photographed
   e2fsprogs                             # chattr, for files that refuse writes even to root
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 # the accessibility bus, read as a screen reader would
   dpkg-dev file                         # the Debian package: dpkg-shlibdeps finds its dependencies
