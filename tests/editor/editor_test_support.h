@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -167,6 +168,24 @@ inline void CloseMessageBox(QString* text) {
     });
 }
 
+// Runs `command` and returns the text of every message box that it showed, closing each, so
+// that a test which expects none fails on a message instead of hanging in it.
+inline QStringList MessagesShownBy(const std::function<void()>& command) {
+    QStringList texts;
+    QTimer poll; // lives on the stack: it ends with the command
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&texts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) {
+            texts << box->text();
+            box->accept();
+        }
+    });
+    poll.start();
+    command();
+    return texts;
+}
+
 // A shown, active editor window, so that shortcuts and focus behave as for a user.
 inline std::unique_ptr<frmEditor> ShowEditor() {
     auto editor = std::make_unique<frmEditor>();
@@ -215,6 +234,14 @@ inline void TypeOver(QLineEdit* edit, const QString& text) {
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
         QTest::keyClicks(edit, text);
+}
+
+// Replaces the box's text by pasting `text` from the clipboard, as a user selects all and pastes.
+inline void PasteOver(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keySequence(edit, QKeySequence(QKeySequence::Paste));
 }
 
 } // namespace vexlorn::testing

@@ -1,0 +1,13 @@
+// How the window's input controls take what the user gives them, where the toolkit's defaults
+// would lose or change a value behind the user's back.
+#pragma once
+
+class QLineEdit;
+
+namespace vexlorn {
+
+// The box takes a text of any length. A pasted number may be padded far beyond the toolkit's
+// default of 32,767 characters, and cutting it would store another number.
+void TakeAnyLength(QLineEdit* box);
+
+} // namespace vexlorn
