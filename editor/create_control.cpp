@@ -37,6 +37,7 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
         for (const char* entry : ItemNameTable)
             list->addItem(QString::fromLatin1(entry));
         list->setCurrentIndex(-1); // no entry shows until a file is loaded
+        TakeWheelOnlyWithFocus(list);
         return list;
     }
     case ControlKind::SlotScroller: {

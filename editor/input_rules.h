@@ -2,6 +2,7 @@
 // would lose or change a value behind the user's back.
 #pragma once
 
+class QComboBox;
 class QLineEdit;
 
 namespace vexlorn {
@@ -9,5 +10,9 @@ namespace vexlorn {
 // The box takes a text of any length. A pasted number may be padded far beyond the toolkit's
 // default of 32,767 characters, and cutting it would store another number.
 void TakeAnyLength(QLineEdit* box);
+
+// The list takes the mouse wheel only while it has the keyboard focus, so a pointer that merely
+// passes over it never changes the entry; the wheel then goes on to the list's parents.
+void TakeWheelOnlyWithFocus(QComboBox* list);
 
 } // namespace vexlorn

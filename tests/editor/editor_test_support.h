@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <functional>
 #include <memory>
 
@@ -242,6 +244,19 @@ inline void PasteOver(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
     QTest::keySequence(edit, QKeySequence(QKeySequence::Paste));
+}
+
+// Turns the mouse wheel by `notches` (positive: away from the user) with the pointer over the
+// middle of `widget`. The turn reaches the window as one from the system does, so the window
+// finds the widget under the pointer and the toolkit's focus and propagation rules apply.
+inline void TurnWheel(QWidget* widget, int notches) {
+    QWidget* window = widget->window();
+    const QPoint middle = widget->rect().center();
+    QWheelEvent turn(widget->mapTo(window, middle), widget->mapToGlobal(middle), QPoint(),
+                     QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    qApp->notify(window->windowHandle(), &turn);
 }
 
 } // namespace vexlorn::testing
