@@ -74,6 +74,26 @@ void BM_NumericValue(benchmark::State& state) {
 }
 BENCHMARK(BM_NumericValue);
 
+// A pasted text may be a million characters long; each kind of long text reads in linear time.
+void BM_NumericValueLongText(benchmark::State& state) {
+    const auto length = static_cast<std::size_t>(state.range(0));
+    const std::array<std::string, 6> texts = {
+        std::string(length - 1, '0') + "7",        // leading zeros
+        "1" + std::string(length - 2, ' ') + "5",  // blanks inside the number
+        std::string(length, '9'),                  // beyond a double's range
+        "0." + std::string(length - 3, '0') + "1", // below a double's range
+        "1E" + std::string(length - 2, '9'),       // a long exponent
+        "&H" + std::string(length - 2, 'F'),       // hexadecimal beyond 32 bits
+    };
+    for (auto _ : state) {
+        for (const std::string& text : texts)
+            benchmark::DoNotOptimize(NumericValue(text));
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(texts.size() * length));
+}
+BENCHMARK(BM_NumericValueLongText)->RangeMultiplier(10)->Range(1000, 1'000'000)->Complexity(benchmark::oN);
+
 void BM_RecordRoundTrip(benchmark::State& state) {
     RecordBytes bytes{};
     for (std::size_t i = 0; i < bytes.size(); ++i)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include "editor/input_rules.h"
 #include "editor/item_name_table.h"
 #include "editor/tab_strip.h"
 #include "state/state_image.h"
@@ -24,8 +25,11 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
         return new QGroupBox(caption, parent);
     case ControlKind::Label:
         return new QLabel(caption, parent);
-    case ControlKind::TextBox:
-        return new QLineEdit(caption, parent);
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(caption, parent);
+        TakeAnyLength(box);
+        return box;
+    }
     case ControlKind::CheckBox:
         return new QCheckBox(caption, parent);
     case ControlKind::DropDownList: {
@@ -33,6 +37,7 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
         for (const char* entry : ItemNameTable)
             list->addItem(QString::fromLatin1(entry));
         list->setCurrentIndex(-1); // no entry shows until a file is loaded
+        TakeWheelOnlyWithFocus(list);
         return list;
     }
     case ControlKind::SlotScroller: {

@@ -174,6 +174,72 @@ class EditAndSaveTest : public QObject {
         QVERIFY2(again == expected, Difference(again, expected).constData());
     }
 
+    // A pasted text of any length is read whole: cut at the toolkit's default of 32,767
+    // characters, "0...07" would store 0 and "1 ... 5" would store 1. Save writes what was read.
+    void pastedTextIsReadWhole_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown"); // empty: the box keeps the pasted text
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("stored");
+
+        constexpr int kMillion = 1'000'000;
+        const QString blanks(kMillion - 2, QLatin1Char(' '));
+        const int job = static_cast<int>(CharacterByte(1, 0));
+        const int hitPoints = static_cast<int>(CharacterByte(1, 12));
+        QTest::newRow("Job: 39,999 zeros, then 7")
+            << "txtJob" << QString(39999, QLatin1Char('0')) + QLatin1Char('7') << QString() << job << 1 << 7;
+        QTest::newRow("Job: 1, 40,000 blanks, 5")
+            << "txtJob" << QLatin1Char('1') + QString(40000, QLatin1Char(' ')) + QLatin1Char('5') << QString()
+            << job << 1 << 15;
+        QTest::newRow("Job: a million characters, zeros then 7")
+            << "txtJob" << QString(kMillion - 1, QLatin1Char('0')) + QLatin1Char('7') << QString() << job << 1
+            << 7;
+        QTest::newRow("Job: a million characters, 1, blanks, 5")
+            << "txtJob" << QLatin1Char('1') + blanks + QLatin1Char('5') << QString() << job << 1 << 15;
+        QTest::newRow("Job: a million nines")
+            << "txtJob" << QString(kMillion, QLatin1Char('9')) << "255" << job << 1 << 255;
+        QTest::newRow("hit points: a million characters, blanks then 1234")
+            << "txtHPL" << QString(kMillion - 4, QLatin1Char(' ')) + QStringLiteral("1234") << QString()
+            << hitPoints << 2 << 1234;
+        QTest::newRow("amount: a million characters, zeros then 99")
+            << "txtAmount" << QString(kMillion - 2, QLatin1Char('0')) + QStringLiteral("99") << QString()
+            << static_cast<int>(kItemAmounts) << 1 << 99;
+        QTest::newRow("money: a million characters, zeros then 1234567")
+            << "txtMoney" << QString(kMillion - 7, QLatin1Char('0')) + QStringLiteral("1234567") << QString()
+            << static_cast<int>(kMoney) << 4 << 1234567;
+        QTest::newRow("money: a million characters, minus, zeros, 5")
+            << "txtMoney" << QLatin1Char('-') + QString(kMillion - 2, QLatin1Char('0')) + QLatin1Char('5')
+            << "0" << static_cast<int>(kMoney) << 4 << 0;
+    }
+
+    void pastedTextIsReadWhole() {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(int, offset);
+        QFETCH(int, width);
+        QFETCH(int, stored);
+
+        const QByteArray original = SessionState(0);
+        const QString path = dir_->filePath(QStringLiteral("quest.st4"));
+        auto editor = ShowEditor();
+        QVERIFY(LoadFixture(*editor, path, original));
+        QLineEdit* edit = Control<QLineEdit>(*editor, qPrintable(box));
+
+        PasteOver(edit, pasted);
+        const QString expectedText = shown.isEmpty() ? pasted : shown;
+        QCOMPARE(edit->text().size(), expectedText.size());
+        QVERIFY(edit->text() == expectedText);
+
+        QCOMPARE(MessagesShownBy([&] { editor->mnuFileSave_Click(); }), QStringList());
+        QByteArray expected = original;
+        PutLittleEndian(expected, offset, static_cast<quint32>(stored), width);
+        const QByteArray saved = ReadFile(path);
+        QVERIFY2(saved == expected, Difference(saved, expected).constData());
+    }
+
     void saveWithoutEditsKeepsEveryByte_data() {
         QTest::addColumn<int>("tail");
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <functional>
 #include <memory>
 
@@ -167,6 +170,24 @@ inline void CloseMessageBox(QString* text) {
     });
 }
 
+// Runs `command` and returns the text of every message box that it showed, closing each, so
+// that a test which expects none fails on a message instead of hanging in it.
+inline QStringList MessagesShownBy(const std::function<void()>& command) {
+    QStringList texts;
+    QTimer poll; // lives on the stack: it ends with the command
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&texts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) {
+            texts << box->text();
+            box->accept();
+        }
+    });
+    poll.start();
+    command();
+    return texts;
+}
+
 // A shown, active editor window, so that shortcuts and focus behave as for a user.
 inline std::unique_ptr<frmEditor> ShowEditor() {
     auto editor = std::make_unique<frmEditor>();
@@ -215,6 +236,27 @@ inline void TypeOver(QLineEdit* edit, const QString& text) {
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
         QTest::keyClicks(edit, text);
+}
+
+// Replaces the box's text by pasting `text` from the clipboard, as a user selects all and pastes.
+inline void PasteOver(QLineEdit* edit, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keySequence(edit, QKeySequence(QKeySequence::Paste));
+}
+
+// Turns the mouse wheel by `notches` (positive: away from the user) with the pointer over the
+// middle of `widget`. The turn reaches the window as one from the system does, so the window
+// finds the widget under the pointer and the toolkit's focus and propagation rules apply.
+inline void TurnWheel(QWidget* widget, int notches) {
+    QWidget* window = widget->window();
+    const QPoint middle = widget->rect().center();
+    QWheelEvent turn(widget->mapTo(window, middle), widget->mapToGlobal(middle), QPoint(),
+                     QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    qApp->notify(window->windowHandle(), &turn);
 }
 
 } // namespace vexlorn::testing

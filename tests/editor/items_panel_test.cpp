@@ -56,9 +56,9 @@ class ItemsPanelTest : public QObject {
   private:
     std::unique_ptr<QTemporaryDir> dir_;
 
-    bool Load(frmEditor& editor, const QByteArray& bytes) {
-        return LoadFixture(editor, dir_->filePath(QStringLiteral("party.st1")), bytes);
-    }
+    QString statePath() const { return dir_->filePath(QStringLiteral("party.st1")); }
+
+    bool Load(frmEditor& editor, const QByteArray& bytes) { return LoadFixture(editor, statePath(), bytes); }
 
     // What the panel shows must be the slot's own item and amount, and the caption its number.
     // Until the scroller first moves, the caption keeps the one that the window was made with.
@@ -236,6 +236,60 @@ class ItemsPanelTest : public QObject {
         }
         expected.itemId(kSlot) = static_cast<std::uint8_t>(kItemCount - 1);
         QVERIFY(editor->stateImage() == expected);
+    }
+
+    // A wheel turned over the closed list changes the slot's item only while the list has the
+    // keyboard focus, one entry a notch, so a pointer passing over it on its way changes nothing
+    // that a Save would write. The scroller takes the wheel either way, one slot a notch.
+    void wheelMovesTheListOnlyWithTheFocus_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<int>("notches"); // positive: away from the user
+        QTest::addColumn<int>("moved");   // entries of the list, or slots of the scroller
+
+        QTest::newRow("list without focus, down") << "cboItem" << false << -1 << 0;
+        QTest::newRow("list without focus, up") << "cboItem" << false << 1 << 0;
+        QTest::newRow("list without focus, a fast turn") << "cboItem" << false << -3 << 0;
+        QTest::newRow("focused list, down") << "cboItem" << true << -1 << 1;
+        QTest::newRow("focused list, up") << "cboItem" << true << 1 << -1;
+        QTest::newRow("scroller without focus, down") << "vsItem" << false << -1 << 1;
+        QTest::newRow("scroller without focus, up") << "vsItem" << false << 1 << -1;
+        QTest::newRow("focused scroller, down") << "vsItem" << true << -1 << 1;
+    }
+
+    void wheelMovesTheListOnlyWithTheFocus() {
+        QFETCH(QString, control);
+        QFETCH(bool, focused);
+        QFETCH(int, notches);
+        QFETCH(int, moved);
+
+        constexpr int kSlot = 5;
+        const QByteArray original = PanelState();
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, original));
+        Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
+        QWidget* turned = Control<QWidget>(*editor, qPrintable(control));
+        QWidget* focus = focused ? turned : Control<QLineEdit>(*editor, "txtAmount");
+        focus->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focus->hasFocus());
+        StateImage image = editor->stateImage();
+
+        TurnWheel(turned, notches);
+
+        const bool list = control == QLatin1String("cboItem");
+        const int slot = list ? kSlot : kSlot + moved;
+        const int item = list ? FixtureItem(kSlot) + moved : FixtureItem(slot);
+        QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), slot);
+        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentIndex(), item);
+        QCOMPARE(turned->hasFocus(), focused); // the wheel never takes the focus along
+        image.itemId(kSlot) = static_cast<std::uint8_t>(list ? item : FixtureItem(kSlot));
+        QVERIFY(editor->stateImage() == image);
+        QByteArray expected = original;
+        PutByte(expected, kItemIds + kSlot - 1, image.itemId(kSlot));
+
+        QCOMPARE(MessagesShownBy([&] { editor->mnuFileSave_Click(); }), QStringList());
+        const QByteArray saved = ReadFile(statePath());
+        QVERIFY2(saved == expected, Difference(saved, expected).constData());
     }
 
     void typedAmountIsClampedAndStored_data() {

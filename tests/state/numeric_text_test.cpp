@@ -137,6 +137,46 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"16777216", 9999999, "9999999"}, ClampCase{"-2147483648", 9999999, "0"},
                       ClampCase{"&H7FFFFFFF", 9999999, "9999999"}, ClampCase{"1234567", 9999999, "1234567"}));
 
+// A pasted text may be far longer than a box shows; it is read whole, however long, and the
+// clamp rewrites it only when its number lies outside the limit.
+struct LongTextCase {
+    std::string description; // the text itself is a million characters
+    std::string text;
+    double value;
+    std::string shownInByteBox; // empty: the clamp leaves the text as it is
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* out) {
+    *out << c.description << " (" << c.text.size() << " characters)";
+}
+
+class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
+
+TEST_P(LongTextTest, IsReadWhole) {
+    const LongTextCase& c = GetParam();
+    EXPECT_EQ(NumericValue(c.text), c.value);
+    PlainBox box(c.text);
+    ClampTextBox(box, 255);
+    const std::string& shown = c.shownInByteBox.empty() ? c.text : c.shownInByteBox;
+    EXPECT_TRUE(box.Text() == shown) << "the box shows \"" << box.Text().substr(0, 20) << "...\", "
+                                     << box.Text().size() << " characters";
+}
+
+constexpr std::size_t kMillion = 1'000'000;
+
+INSTANTIATE_TEST_SUITE_P(
+    AMillionCharacters, LongTextTest,
+    ::testing::Values(
+        LongTextCase{"zeros, then 7", std::string(kMillion - 1, '0') + "7", 7, ""},
+        LongTextCase{"1, blanks, 5", "1" + std::string(kMillion - 2, ' ') + "5", 15, ""},
+        LongTextCase{"minus, zeros, 5", "-" + std::string(kMillion - 2, '0') + "5", -5, "0"},
+        LongTextCase{"nines", std::string(kMillion, '9'), kInfinity, "255"},
+        LongTextCase{"2.5, then zeros", "2.5" + std::string(kMillion - 3, '0'), 2.5, ""},
+        LongTextCase{"a fraction: zeros, then 1", "0." + std::string(kMillion - 3, '0') + "1", 0, ""},
+        LongTextCase{"an exponent: 1E, zeros, 2", "1E" + std::string(kMillion - 3, '0') + "2", 100, ""},
+        LongTextCase{"hexadecimal: &H, zeros, FF", "&H" + std::string(kMillion - 4, '0') + "FF", 255, ""},
+        LongTextCase{"octal: &O, zeros, 777", "&O" + std::string(kMillion - 5, '0') + "777", 511, "255"}));
+
 // The edit that the user makes, and what the box must show and store afterwards.
 struct NestedEditCase {
     std::string typed;
