@@ -1,10 +1,12 @@
 #include "editor/frmEditor.h"
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -115,6 +117,12 @@ QString SaveFailureMessage(FileStep step) {
 
 QString Filled(const QString& message, const QString& path, const StateFileError& error) {
     return message.arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.reason().c_str()));
+}
+
+// The dialog's path as the system names the file, with no lossy conversion on the way: UTF-16 on
+// Windows, so that a name in any script opens the file that the dialog showed.
+std::filesystem::path StatePath(const QString& fileName) {
+    return QFileInfo(fileName).filesystemFilePath();
 }
 
 } // namespace
@@ -301,7 +309,7 @@ void frmEditor::mnuFileLoad_Click() {
     stateFileName_ = dialog->selectedFiles().constFirst();
     vsItem->setValue(kFirstSlot); // the load fills the panel for slot 1, and its handlers store there
     try {
-        LoadState(QFile::encodeName(stateFileName_).toStdString(), image_, *panel_);
+        LoadState(StatePath(stateFileName_), image_, *panel_);
     } catch (const StateFileError& error) {
         QMessageBox::warning(this, tr("Load"),
                              Filled(LoadFailureMessage(error.step()), stateFileName_, error));
@@ -316,7 +324,7 @@ void frmEditor::mnuFileLoad_Click() {
 void frmEditor::mnuFileSave_Click() {
     QWidget* focusBefore = QApplication::focusWidget();
     try {
-        SaveState(QFile::encodeName(stateFileName_).toStdString(), image_, *panel_);
+        SaveState(StatePath(stateFileName_), image_, *panel_);
     } catch (const StateFileError& error) {
         QMessageBox::warning(this, tr("Save"),
                              Filled(SaveFailureMessage(error.step()), stateFileName_, error));
