@@ -13,11 +13,12 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 
-# nobody may not reach the build folder: the program and the prefix go into a folder of its own.
+# nobody may not reach the build folder: the program, the prefix and Wine's server socket go into
+# a folder of that user's own.
 folder="$(mktemp -d)"
 chown nobody "$folder"
 as_nobody() {
-  runuser -u nobody -- env HOME="$folder" WINEPREFIX="$folder/prefix" WINEDEBUG=-all \
+  runuser -u nobody -- env HOME="$folder" TMPDIR="$folder" WINEPREFIX="$folder/prefix" WINEDEBUG=-all \
     WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
 }
 finish() {
