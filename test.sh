@@ -7,3 +7,4 @@ ensure_packages
 build_vexlorn
 cd build
 ctest --output-on-failure --timeout 300 "$@"
+../scripts/windows_tests.sh # the state layer again, as Windows programs under Wine

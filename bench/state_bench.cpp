@@ -1,24 +1,37 @@
-// How long the state layer takes for what a player does: load, save, read a typed number.
+// How long the state layer takes for what a player does: load, save, read a typed number. Load
+// and save with its reload are each paired with a floor that makes only the same system calls
+// (the same open, positioned reads and writes, close) and nothing else; the pair runs in
+// alternating rounds timed in thread CPU time, and "ratio" is the median of the rounds' ratios.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
+#include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "state/character_record.h"
-#include "state/numeric_text.h"
 #include "state/load_save.h"
+#include "state/numeric_text.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 using namespace vexlorn;
+namespace fs = std::filesystem;
 
 // A panel with no widgets behind it: only the file work is measured.
 class QuietPanel : public StatePanel {
-public:
+  public:
     void SelectItem(int) override {}
     void SetAmountText(const std::string&) override {}
     std::string CPointsText() const override { return "12"; }
@@ -31,38 +44,170 @@ public:
     void RestorePointer() override {}
 };
 
-std::string MakeStateFile(std::size_t size) {
-    const auto path = std::filesystem::temp_directory_path() / ("vexlorn_bench_" + std::to_string(size) + ".st0");
-    std::mt19937 random(7);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path.string();
+// The state files, made once per size and removed when the program ends: random bytes up to
+// 64 MiB; beyond that, 512 random bytes and a sparse rest.
+class StateFiles {
+  public:
+    ~StateFiles() {
+        for (const auto& [size, path] : paths_) {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
+    }
+
+    const fs::path& Of(std::int64_t size) {
+        auto found = paths_.find(size);
+        if (found != paths_.end())
+            return found->second;
+        const fs::path path = fs::temp_directory_path() / ("vexlorn_bench_" + std::to_string(size) + ".st0");
+        const auto written = static_cast<std::size_t>(size <= kLargestDense ? size : 512);
+        std::mt19937 random(7);
+        std::string bytes(written, '\0');
+        for (char& c : bytes)
+            c = static_cast<char>(random() & 0xFF);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        fs::resize_file(path, static_cast<std::uintmax_t>(size));
+        return paths_.emplace(size, path).first->second;
+    }
+
+  private:
+    static constexpr std::int64_t kLargestDense = std::int64_t{64} << 20;
+    std::map<std::int64_t, fs::path> paths_;
+};
+
+StateFiles& Files() {
+    static StateFiles files;
+    return files;
+}
+
+// A state file as the emulator writes it, a large one, and a sparse one beyond 4 GiB.
+void Sizes(benchmark::internal::Benchmark* bench) {
+    bench->Arg(512)->Arg(std::int64_t{64} << 20)->Arg(std::int64_t{5} << 30);
 }
 
 void BM_LoadState(benchmark::State& state) {
-    const std::string path = MakeStateFile(static_cast<std::size_t>(state.range(0)));
+    const fs::path& path = Files().Of(state.range(0));
     StateImage image;
     QuietPanel panel;
     for (auto _ : state) {
         LoadState(path, image, panel);
         benchmark::DoNotOptimize(image);
     }
-    std::remove(path.c_str());
 }
-BENCHMARK(BM_LoadState)->Arg(512)->Arg(256 * 1024);
+BENCHMARK(BM_LoadState)->Apply(Sizes);
 
 void BM_SaveState(benchmark::State& state) {
-    const std::string path = MakeStateFile(static_cast<std::size_t>(state.range(0)));
+    const fs::path& path = Files().Of(state.range(0));
     StateImage image;
     QuietPanel panel;
     LoadState(path, image, panel);
     for (auto _ : state)
         SaveState(path, image, panel); // writes the regions, then loads the file again
-    std::remove(path.c_str());
 }
-BENCHMARK(BM_SaveState)->Arg(512)->Arg(256 * 1024);
+BENCHMARK(BM_SaveState)->Apply(Sizes);
+
+#ifndef _WIN32
+
+// The floors: the system calls of a load and of a save with its reload, and nothing else.
+struct Span {
+    std::size_t offset;
+    std::size_t length;
+};
+constexpr std::array<Span, 5> kRegions = {{{256, 256}, {192, 32}, {224, 32}, {27, 1}, {28, 4}}};
+
+bool FloorLoad(const char* path, std::array<std::uint8_t, 256>& buffer) {
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool read = true;
+    for (const Span& region : kRegions)
+        read = ::pread(fd, buffer.data(), region.length, static_cast<off_t>(region.offset)) >= 0 && read;
+    return ::close(fd) == 0 && read;
+}
+
+bool FloorSave(const char* path, std::array<std::uint8_t, 256>& buffer) {
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool written = true;
+    for (const Span& region : kRegions)
+        written =
+            ::pwrite(fd, buffer.data(), region.length, static_cast<off_t>(region.offset)) >= 0 && written;
+    return ::close(fd) == 0 && written && FloorLoad(path, buffer);
+}
+
+double ThreadCpuNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// Each iteration is one round of each side, in turn first, timed apart in thread CPU time.
+template <typename Call, typename Floor> void Paired(benchmark::State& state, Call call, Floor floor) {
+    constexpr int kCallsPerRound = 32;
+    double callNs = 0;
+    double floorNs = 0;
+    std::vector<double> ratios;
+    auto timed = [](auto& work) {
+        const double start = ThreadCpuNs();
+        for (int i = 0; i < kCallsPerRound; ++i)
+            work();
+        return ThreadCpuNs() - start;
+    };
+    for (auto _ : state) {
+        const bool callFirst = ratios.size() % 2 == 0;
+        const double first = callFirst ? timed(call) : timed(floor);
+        const double second = callFirst ? timed(floor) : timed(call);
+        const double callRound = callFirst ? first : second;
+        const double floorRound = callFirst ? second : first;
+        callNs += callRound;
+        floorNs += floorRound;
+        ratios.push_back(callRound / floorRound);
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2),
+                     ratios.end());
+    const double calls = static_cast<double>(state.iterations()) * kCallsPerRound;
+    state.counters["call_ns"] = callNs / calls;
+    state.counters["floor_ns"] = floorNs / calls;
+    state.counters["ratio"] = ratios.empty() ? 0 : ratios[ratios.size() / 2];
+}
+
+void BM_LoadStateVsFloor(benchmark::State& state) {
+    const fs::path& path = Files().Of(state.range(0));
+    StateImage image;
+    QuietPanel panel;
+    std::array<std::uint8_t, 256> buffer{};
+    Paired(
+        state,
+        [&] {
+            LoadState(path, image, panel);
+            benchmark::DoNotOptimize(image);
+        },
+        [&] {
+            if (!FloorLoad(path.c_str(), buffer))
+                state.SkipWithError("the floor's load failed");
+            benchmark::DoNotOptimize(buffer);
+        });
+}
+BENCHMARK(BM_LoadStateVsFloor)->Apply(Sizes);
+
+void BM_SaveStateVsFloor(benchmark::State& state) {
+    const fs::path& path = Files().Of(state.range(0));
+    StateImage image;
+    QuietPanel panel;
+    LoadState(path, image, panel);
+    std::array<std::uint8_t, 256> buffer{};
+    Paired(
+        state, [&] { SaveState(path, image, panel); },
+        [&] {
+            if (!FloorSave(path.c_str(), buffer))
+                state.SkipWithError("the floor's save failed");
+            benchmark::DoNotOptimize(buffer);
+        });
+}
+BENCHMARK(BM_SaveStateVsFloor)->Apply(Sizes);
+
+#endif
 
 void BM_NumericValue(benchmark::State& state) {
     const std::array<std::string, 6> texts = {"255", " 2 5", "12abc", "&HFFFF", "9999999.5", "1E999"};

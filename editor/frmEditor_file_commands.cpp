@@ -1,9 +1,11 @@
 // The File menu's commands and About: the open-file dialog, loading, saving, and giving the
 // keyboard back to the window after each dialog.
+#include <filesystem>
+
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -53,6 +55,12 @@ QString SaveFailureMessage(FileStep step) {
     return {};
 }
 
+// The chosen file's path as the system names it: no conversion through a code page can lose a
+// character of it.
+std::filesystem::path StatePath(const QString& fileName) {
+    return QFileInfo(fileName).filesystemFilePath();
+}
+
 QString Filled(const QString& message, const QString& path, const StateFileError& error) {
     return message.arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.reason().c_str()));
 }
@@ -92,7 +100,7 @@ void frmEditor::mnuFileLoad_Click() {
     stateFileName_ = dialog->selectedFiles().constFirst();
     ui_->vsItem->setValue(kFirstSlot); // the load fills the panel for slot 1, and its handlers store there
     try {
-        LoadState(QFile::encodeName(stateFileName_).toStdString(), image_, *panel_);
+        LoadState(StatePath(stateFileName_), image_, *panel_);
     } catch (const StateFileError& error) {
         QMessageBox::warning(this, tr("Load"),
                              Filled(LoadFailureMessage(error.step()), stateFileName_, error));
@@ -107,7 +115,7 @@ void frmEditor::mnuFileLoad_Click() {
 void frmEditor::mnuFileSave_Click() {
     QWidget* focusBefore = QApplication::focusWidget();
     try {
-        SaveState(QFile::encodeName(stateFileName_).toStdString(), image_, *panel_);
+        SaveState(StatePath(stateFileName_), image_, *panel_);
     } catch (const StateFileError& error) {
         QMessageBox::warning(this, tr("Save"),
                              Filled(SaveFailureMessage(error.step()), stateFileName_, error));

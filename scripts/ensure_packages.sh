@@ -46,3 +46,12 @@ build_vexlorn() {
   done
   cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"
 }
+
+# The MinGW-w64 cross compiler and Wine, for the Windows build of the state layer and its tests
+# (scripts/windows_tests.sh); about 1.1 GB, so only that script asks for them.
+vexlorn_windows_packages=(g++-mingw-w64-x86-64-posix wine64)
+
+ensure_windows_packages() {
+  local vexlorn_packages=("${vexlorn_windows_packages[@]}") # what ensure_packages looks at, here
+  ensure_packages
+}

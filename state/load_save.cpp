@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "state/numeric_text.h"
 #include "state/state_file.h"
@@ -68,7 +69,7 @@ std::int32_t SignedFromLittleEndian(const std::array<std::uint8_t, 4>& bytes) {
 
 } // namespace
 
-void LoadState(const std::string& path, StateImage& image, StatePanel& panel) {
+void LoadState(const std::filesystem::path& path, StateImage& image, StatePanel& panel) {
     if (path.empty())
         return;
     BusyPointer busy(panel);
@@ -94,7 +95,7 @@ void LoadState(const std::string& path, StateImage& image, StatePanel& panel) {
     file.Close();
 }
 
-void SaveState(const std::string& path, StateImage& image, StatePanel& panel) {
+void SaveState(const std::filesystem::path& path, StateImage& image, StatePanel& panel) {
     if (path.empty())
         return;
     {

@@ -4,87 +4,195 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "state/state_file_error.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace vexlorn {
 namespace {
+
+constexpr int kClosed = -1;
+
+// The system calls behind one shape on both systems: a descriptor, positioned transfers that
+// return the bytes moved (0 at the end of the file) or -1 with errno set, and a checked close.
+#ifdef _WIN32
+
+constexpr std::uint64_t kLargestOffset = std::numeric_limits<LONGLONG>::max();
+constexpr std::size_t kLargestTransfer = std::numeric_limits<DWORD>::max();
+
+// Wide-character calls: the path reaches the system as UTF-16, never through the ANSI code page.
+// _O_CREAT without _O_TRUNC creates a missing file and keeps an existing one as it is.
+int OpenFile(const std::filesystem::path& path, bool writable) {
+    const int flags = (writable ? _O_RDWR | _O_CREAT : _O_RDONLY) | _O_BINARY | _O_NOINHERIT;
+    return ::_wopen(path.c_str(), flags, _S_IREAD | _S_IWRITE);
+}
+
+// The C runtime's reading of the system errors that a transfer on an open file can meet, so that
+// a failed read or write is worded like a failed open.
+int ErrnoOf(DWORD error) {
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_SHARING_VIOLATION:
+        return EACCES;
+    case ERROR_INVALID_HANDLE:
+        return EBADF;
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+        return EPIPE;
+    default:
+        return EIO;
+    }
+}
+
+// ReadFile and WriteFile with the offset in an OVERLAPPED record are Windows' positioned transfers.
+OVERLAPPED At(std::uint64_t offset) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    return at;
+}
+
+HANDLE HandleOf(int descriptor) {
+    return reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
+}
+
+long long ReadAt(int descriptor, std::uint64_t offset, std::uint8_t* into, std::size_t count) {
+    OVERLAPPED at = At(offset);
+    DWORD got = 0;
+    if (::ReadFile(HandleOf(descriptor), into, static_cast<DWORD>(std::min(count, kLargestTransfer)), &got,
+                   &at))
+        return got;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_HANDLE_EOF)
+        return 0;
+    errno = ErrnoOf(error);
+    return -1;
+}
+
+long long WriteAt(int descriptor, std::uint64_t offset, const std::uint8_t* bytes, std::size_t count) {
+    OVERLAPPED at = At(offset);
+    DWORD put = 0;
+    if (::WriteFile(HandleOf(descriptor), bytes, static_cast<DWORD>(std::min(count, kLargestTransfer)), &put,
+                    &at))
+        return put;
+    errno = ErrnoOf(::GetLastError());
+    return -1;
+}
+
+int CloseFile(int descriptor) {
+    return ::_close(descriptor);
+}
+
+#else
+
+constexpr std::uint64_t kLargestOffset = std::numeric_limits<off_t>::max();
+
+// O_CREAT without O_TRUNC creates a missing file and keeps an existing one as it is. O_CLOEXEC:
+// no program that the editor might start inherits the state file.
+int OpenFile(const std::filesystem::path& path, bool writable) {
+    return ::open(path.c_str(), (writable ? O_RDWR | O_CREAT : O_RDONLY) | O_CLOEXEC, 0666);
+}
+
+long long ReadAt(int descriptor, std::uint64_t offset, std::uint8_t* into, std::size_t count) {
+    return ::pread(descriptor, into, count, static_cast<off_t>(offset));
+}
+
+long long WriteAt(int descriptor, std::uint64_t offset, const std::uint8_t* bytes, std::size_t count) {
+    return ::pwrite(descriptor, bytes, count, static_cast<off_t>(offset));
+}
+
+int CloseFile(int descriptor) {
+    return ::close(descriptor);
+}
+
+#endif
 
 // A write refused for lack of rights, as opposed to a path that cannot be opened at all.
 bool RefusesWriting(int error) {
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
-std::FILE* OpenExisting(const std::string& path, const char* mode) {
-    errno = 0;
-    return std::fopen(path.c_str(), mode);
+bool WithinFile(std::size_t offset, std::size_t count) {
+    return offset <= kLargestOffset && count <= kLargestOffset - offset;
 }
 
 } // namespace
 
-StateFile::StateFile(std::string path, Access access) : path_(std::move(path)) {
-    file_ = OpenExisting(path_, "r+b");
-    if (file_ == nullptr && errno == ENOENT) {
-        // "a" creates the file without truncating one that appeared meanwhile.
-        if (std::FILE* created = OpenExisting(path_, "ab"))
-            std::fclose(created);
-        else
-            Fail(FileStep::Open, errno);
-        file_ = OpenExisting(path_, "r+b");
-    }
-    if (file_ == nullptr && access == Access::ReadWriteOrReadOnly && RefusesWriting(errno))
-        file_ = OpenExisting(path_, "rb");
-    if (file_ == nullptr)
-        Fail(FileStep::Open, errno);
+StateFile::StateFile(std::filesystem::path path, Access access)
+    : path_(std::move(path)), descriptor_(OpenFile(path_, true)) {
+    if (descriptor_ != kClosed)
+        return;
+    // When the read-only open fails too, the refused read-write open says best what is wrong.
+    const int refused = errno;
+    if (access == Access::ReadWriteOrReadOnly && RefusesWriting(refused))
+        descriptor_ = OpenFile(path_, false);
+    if (descriptor_ == kClosed)
+        Fail(FileStep::Open, refused);
 }
 
 StateFile::~StateFile() {
-    if (file_ != nullptr)
-        std::fclose(file_);
+    if (descriptor_ != kClosed)
+        CloseFile(descriptor_);
 }
 
 void StateFile::Fail(FileStep step, int error) {
-    if (file_ != nullptr) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-    const std::string reason = error != 0 ? std::strerror(error) : "unknown error";
-    throw StateFileError(step, path_, reason);
-}
-
-void StateFile::SeekTo(std::size_t offset, FileStep step) {
-    errno = 0;
-    if (offset > static_cast<std::size_t>(std::numeric_limits<long>::max()) ||
-        std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
-        Fail(step, errno != 0 ? errno : EINVAL);
+    if (descriptor_ != kClosed)
+        CloseFile(std::exchange(descriptor_, kClosed));
+    throw StateFileError(step, path_, error != 0 ? std::strerror(error) : "unknown error");
 }
 
 void StateFile::Read(std::size_t offset, std::span<std::uint8_t> into) {
-    SeekTo(offset, FileStep::Read);
-    errno = 0;
-    const std::size_t got = std::fread(into.data(), 1, into.size(), file_);
-    if (got < into.size()) {
-        if (std::ferror(file_))
-            Fail(FileStep::Read, errno != 0 ? errno : EIO);
-        std::fill(into.begin() + static_cast<std::ptrdiff_t>(got), into.end(), std::uint8_t{0});
-        std::clearerr(file_);
+    if (!WithinFile(offset, into.size()))
+        Fail(FileStep::Read, EINVAL);
+    std::size_t done = 0;
+    while (done < into.size()) {
+        const long long got = ReadAt(descriptor_, offset + done, into.data() + done, into.size() - done);
+        if (got == 0)
+            break; // the end of the file
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            Fail(FileStep::Read, errno);
+        }
+        done += static_cast<std::size_t>(got);
     }
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(done), into.end(), std::uint8_t{0});
 }
 
 void StateFile::Write(std::size_t offset, std::span<const std::uint8_t> bytes) {
-    SeekTo(offset, FileStep::Write);
-    errno = 0;
-    // Flushed at once, so that a full disk is reported at the write that met it.
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size() || std::fflush(file_) != 0)
-        Fail(FileStep::Write, errno != 0 ? errno : EIO);
+    if (!WithinFile(offset, bytes.size()))
+        Fail(FileStep::Write, EINVAL);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const long long put = WriteAt(descriptor_, offset + done, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            Fail(FileStep::Write, put < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(put);
+    }
 }
 
 void StateFile::Close() {
-    std::FILE* file = file_;
-    file_ = nullptr;
-    errno = 0;
-    if (std::fclose(file) != 0)
-        Fail(FileStep::Close, errno != 0 ? errno : EIO);
+    if (CloseFile(std::exchange(descriptor_, kClosed)) != 0)
+        Fail(FileStep::Close, errno);
 }
 
 } // namespace vexlorn

@@ -1,12 +1,12 @@
 // Binary access to a state file in place: never truncated, created when absent. The handle
-// lives exactly as long as this object; every failure throws a StateFileError.
+// lives exactly as long as this object; every failure throws a StateFileError. The only part
+// of the state layer that talks to the operating system.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <filesystem>
 #include <span>
-#include <string>
 
 #include "state/state_file_error.h"
 
@@ -18,7 +18,7 @@ class StateFile {
 
     // Opens for reading and writing; with ReadWriteOrReadOnly, a file that refuses writes is
     // opened for reading alone, so that it can still be loaded.
-    StateFile(std::string path, Access access);
+    StateFile(std::filesystem::path path, Access access);
     ~StateFile();
     StateFile(const StateFile&) = delete;
     StateFile& operator=(const StateFile&) = delete;
@@ -27,15 +27,14 @@ class StateFile {
     void Read(std::size_t offset, std::span<std::uint8_t> into);
     // Writing past the end lengthens the file; the gap, if any, becomes zeros.
     void Write(std::size_t offset, std::span<const std::uint8_t> bytes);
-    // Closes now and reports a failure to flush; the destructor closes silently.
+    // Closes now and reports the system's refusal; the destructor closes silently.
     void Close();
 
   private:
     [[noreturn]] void Fail(FileStep step, int error);
-    void SeekTo(std::size_t offset, FileStep step);
 
-    std::string path_;
-    std::FILE* file_ = nullptr;
+    std::filesystem::path path_;
+    int descriptor_; // the C runtime's descriptor on Windows, the system's elsewhere
 };
 
 } // namespace vexlorn

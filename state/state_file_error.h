@@ -1,8 +1,10 @@
 // A file operation on a state file that failed: which file, which step, and the system's reason.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace vexlorn {
 
@@ -26,15 +28,21 @@ constexpr const char* VerbOf(FileStep step) {
 
 class StateFileError : public std::runtime_error {
   public:
-    StateFileError(FileStep step, std::string path, std::string reason)
-        : std::runtime_error(std::string("Could not ") + VerbOf(step) + " \"" + path + "\": " + reason),
-          step_(step), path_(std::move(path)), reason_(std::move(reason)) {}
+    StateFileError(FileStep step, const std::filesystem::path& path, std::string reason)
+        : std::runtime_error(std::string("Could not ") + VerbOf(step) + " \"" + Utf8(path) + "\": " + reason),
+          step_(step), path_(Utf8(path)), reason_(std::move(reason)) {}
 
     FileStep step() const { return step_; }
+    // The path in UTF-8 on every system, so that a message shows any name as it is.
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
 
   private:
+    static std::string Utf8(const std::filesystem::path& path) {
+        const std::u8string text = path.u8string();
+        return std::string(text.begin(), text.end());
+    }
+
     FileStep step_;
     std::string path_;
     std::string reason_;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "state_test_support.h"
 
@@ -20,10 +22,10 @@ using state_test::ImageOf;
 using state_test::Operation;
 using state_test::RandomBytes;
 using state_test::ReadFile;
-using state_test::RunningAsRoot;
 using state_test::RunOperation;
 using state_test::RunOperationUnprivileged;
 using state_test::TempFolder;
+using state_test::Utf8;
 using state_test::WriteFile;
 
 namespace fs = std::filesystem;
@@ -51,12 +53,12 @@ Bytes FileBytes() {
 
 // Every failure ends the routine at once: the pointer comes back, the handle is closed, no
 // box is touched, and the message names the file and the system's reason.
-void ExpectFailure(const Attempt& attempt, const std::string& path, FileStep step, int error) {
+void ExpectFailure(const Attempt& attempt, const fs::path& path, FileStep step, int error) {
     ASSERT_TRUE(attempt.threw);
     EXPECT_EQ(attempt.step, step);
-    EXPECT_EQ(attempt.path, path);
+    EXPECT_EQ(attempt.path, Utf8(path));
     EXPECT_EQ(attempt.reason, std::strerror(error));
-    EXPECT_NE(attempt.what.find(path), std::string::npos) << attempt.what;
+    EXPECT_NE(attempt.what.find(Utf8(path)), std::string::npos) << attempt.what;
     EXPECT_NE(attempt.what.find(std::strerror(error)), std::string::npos) << attempt.what;
     EXPECT_EQ(attempt.busyCount, 1);
     EXPECT_EQ(attempt.restoreCount, 1);
@@ -77,20 +79,27 @@ class OpenFailureTest : public ::testing::TestWithParam<Operation> {
     TempFolder folder;
 };
 
+// Windows refuses to open a folder as a file for want of rights, not for what it is.
+#ifdef _WIN32
+constexpr int kFolderRefusal = EACCES;
+#else
+constexpr int kFolderRefusal = EISDIR;
+#endif
+
 TEST_P(OpenFailureTest, FolderAsThePath) {
-    const std::string path = folder.File("saves");
+    const fs::path path = folder.File("saves");
     fs::create_directory(path);
 
     const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
 
-    ExpectFailure(attempt, path, FileStep::Open, EISDIR);
+    ExpectFailure(attempt, path, FileStep::Open, kFolderRefusal);
     EXPECT_EQ(attempt.image, HeldImage());
     EXPECT_TRUE(fs::is_directory(path));
     EXPECT_TRUE(fs::is_empty(path));
 }
 
 TEST_P(OpenFailureTest, PathInAMissingFolder) {
-    const std::string path = folder.File("missing/quendra.sav");
+    const fs::path path = folder.File("missing") / "quendra.sav";
 
     const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
 
@@ -100,14 +109,18 @@ TEST_P(OpenFailureTest, PathInAMissingFolder) {
 }
 
 TEST_P(OpenFailureTest, FileThatCannotBeRead) {
-    const std::string path = folder.File("quendra.sav");
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no permission bit that refuses reading: its read-only attribute refuses "
+                    "only writes (ReadOnlyModeLoadsButRefusesTheSave)";
+#endif
+    const fs::path path = folder.File("quendra.sav");
     const Bytes bytes = FileBytes();
     WriteFile(path, bytes);
     fs::permissions(path, fs::perms::none);
 
     const std::optional<Attempt> attempt = RunOperationUnprivileged(GetParam(), path, HeldImage());
     if (!attempt)
-        GTEST_SKIP() << "this machine lets no process give up root, and root reads any file";
+        GTEST_SKIP() << state_test::kNoUnprivilegedProcess;
 
     ExpectFailure(*attempt, path, FileStep::Open, EACCES);
     EXPECT_EQ(attempt->image, HeldImage());
@@ -118,14 +131,17 @@ TEST_P(OpenFailureTest, FileThatCannotBeRead) {
 
 // A missing file is created by a load, but only where the folder lets the user create it.
 TEST_P(OpenFailureTest, MissingFileInAFolderThatRefusesNewFiles) {
-    const std::string locked = folder.File("locked");
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's read-only attribute does not keep Windows from creating files in it";
+#endif
+    const fs::path locked = folder.File("locked");
     fs::create_directory(locked);
     fs::permissions(locked, fs::perms(0555));
-    const std::string path = locked + "/quendra.sav";
+    const fs::path path = locked / "quendra.sav";
 
     const std::optional<Attempt> attempt = RunOperationUnprivileged(GetParam(), path, HeldImage());
     if (!attempt)
-        GTEST_SKIP() << "this machine lets no process give up root, and root writes in any folder";
+        GTEST_SKIP() << state_test::kNoUnprivilegedProcess;
 
     ExpectFailure(*attempt, path, FileStep::Open, EACCES);
     EXPECT_EQ(attempt->image, HeldImage());
@@ -143,16 +159,17 @@ class WriteProtectedFileTest : public ::testing::Test {
     void SetUp() override { WriteFile(path, bytes); }
 
     TempFolder folder;
-    std::string path = folder.File("quendra.sav");
+    fs::path path = folder.File("quendra.sav");
     Bytes bytes = FileBytes();
 };
 
+// On Windows the mode sets the file's read-only attribute.
 TEST_F(WriteProtectedFileTest, ReadOnlyModeLoadsButRefusesTheSave) {
     fs::permissions(path, fs::perms(0444));
 
     const std::optional<Attempt> load = RunOperationUnprivileged(Operation::Load, path, HeldImage());
     if (!load)
-        GTEST_SKIP() << "this machine lets no process give up root, and root writes any file";
+        GTEST_SKIP() << state_test::kNoUnprivilegedProcess;
     ExpectLoaded(*load, bytes);
 
     const std::optional<Attempt> save = RunOperationUnprivileged(Operation::Save, path, load->image);
@@ -164,7 +181,11 @@ TEST_F(WriteProtectedFileTest, ReadOnlyModeLoadsButRefusesTheSave) {
 
 // The immutable flag refuses writes even to root.
 TEST_F(WriteProtectedFileTest, ImmutableFileLoadsButRefusesTheSave) {
-    if (!RunningAsRoot())
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no immutable flag; ReadOnlyModeLoadsButRefusesTheSave covers a file that "
+                    "refuses writes there";
+#else
+    if (!state_test::RunningAsRoot())
         GTEST_SKIP() << "only root may set the immutable flag; the read-only mode case covers this user";
     if (const int error = folder.MakeImmutable(path); error != 0)
         GTEST_SKIP() << "this file system refuses the immutable flag: " << std::strerror(error);
@@ -176,10 +197,14 @@ TEST_F(WriteProtectedFileTest, ImmutableFileLoadsButRefusesTheSave) {
     ExpectFailure(save, path, FileStep::Open, EPERM);
     EXPECT_EQ(save.image, load.image) << "a failed save must not reload";
     EXPECT_EQ(ReadFile(path), bytes);
+#endif
 }
 
 TEST(WriteFailure, FullDeviceFailsTheSaveWithItsReason) {
-    const std::string path = "/dev/full";
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no device like /dev/full that fails every write";
+#endif
+    const fs::path path = "/dev/full";
     if (!fs::is_character_file(path))
         GTEST_SKIP() << "no /dev/full on this machine";
 
@@ -192,7 +217,10 @@ TEST(WriteFailure, FullDeviceFailsTheSaveWithItsReason) {
 // The process's own memory opens like a file, but its first pages are never mapped: the
 // read itself fails, after the records were cleared, so none of the last file's bytes remain.
 TEST(ReadFailure, UnmappedMemoryFailsTheLoadAtTheRead) {
-    const std::string path = "/proc/self/mem";
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file like /proc/self/mem that opens but fails its reads";
+#endif
+    const fs::path path = "/proc/self/mem";
     if (!fs::exists(path))
         GTEST_SKIP() << "no /proc/self/mem on this machine";
 
@@ -210,7 +238,10 @@ class PipeFailureTest : public ::testing::TestWithParam<Operation> {
 };
 
 TEST_P(PipeFailureTest, FirstTransferFailsWithItsReason) {
-    const std::string path = folder.File("pipe");
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipe inside a folder of the file system (mkfifo)";
+#else
+    const fs::path path = folder.File("pipe");
     ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << std::strerror(errno);
 
     const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
@@ -222,6 +253,7 @@ TEST_P(PipeFailureTest, FirstTransferFailsWithItsReason) {
     EXPECT_EQ(attempt.image.CPoints, HeldImage().CPoints);
     EXPECT_EQ(attempt.image.Money, HeldImage().Money);
     EXPECT_TRUE(fs::is_fifo(path));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, PipeFailureTest, ::testing::Values(Operation::Load, Operation::Save),

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,7 +49,7 @@ class LoadSaveTest : public ::testing::Test {
     void Save() { SaveState(path, image, panel); }
 
     TempFolder folder;
-    std::string path = folder.File("quendra.sav");
+    std::filesystem::path path = folder.File("quendra.sav");
     StateImage image;
     FakePanel panel{image};
 };
@@ -137,6 +138,47 @@ TEST_F(LoadSaveTest, SaveWritesThenReturnsToSlotOneThenReloads) {
     EXPECT_EQ(panel.FirstCall("SetSlot")->argument, "1");
 }
 
+// A program started while the file is open (by a handler that the load or save runs) must not
+// get the state file: the descriptor is held, but not passed on.
+class HeldFileTest : public LoadSaveTest, public ::testing::WithParamInterface<state_test::Operation> {};
+
+TEST_P(HeldFileTest, IsNotPassedToProgramsStartedMeanwhile) {
+    Bytes bytes = RandomStateBytes(512, 17);
+    bytes[224] = 1; // slot 1's amount
+    bytes[232] = 9; // slot 9's amount
+    WriteFile(path, bytes);
+    Load();
+    // The amount box's handler runs while the file is open, because its text changes: the load
+    // shows another amount, and the save's return to slot 1 leaves slot 9.
+    if (GetParam() == state_test::Operation::Load) {
+        bytes[224] = 2;
+        WriteFile(path, bytes);
+    } else {
+        panel.ScrollTo(9);
+    }
+    std::vector<std::optional<bool>> passed;
+    const std::function<void()> store = panel.amountBox.onChange;
+    panel.amountBox.onChange = [&] {
+        passed.push_back(state_test::PassedToChildren(path));
+        store();
+    };
+
+    if (GetParam() == state_test::Operation::Load)
+        Load();
+    else
+        Save();
+
+    ASSERT_FALSE(passed.empty());
+    for (const std::optional<bool>& one : passed)
+        EXPECT_EQ(one, std::optional<bool>(false)) << "the file must be open, and for this process alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, HeldFileTest,
+                         ::testing::Values(state_test::Operation::Load, state_test::Operation::Save),
+                         [](const ::testing::TestParamInfo<state_test::Operation>& named) {
+                             return named.param == state_test::Operation::Load ? "Load" : "Save";
+                         });
+
 class RoundTripTest : public LoadSaveTest, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(RoundTripTest, UneditedSaveGivesBackTheSameFile) {
@@ -174,7 +216,7 @@ class ShortFileTest : public LoadSaveTest, public ::testing::WithParamInterface<
 
 // Whatever lies beyond the end reads as zeros, even where the previous file had values.
 TEST_P(ShortFileTest, LoadsZerosBeyondTheEnd) {
-    const std::string fullPath = folder.File("full.sav");
+    const std::filesystem::path fullPath = folder.File("full.sav");
     WriteFile(fullPath, RandomBytes(512, 99));
     LoadState(fullPath, image, panel);
 

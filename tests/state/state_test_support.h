@@ -21,6 +21,16 @@
 #include <type_traits>
 #include <vector>
 
+// The system's own calls serve only the helpers below that watch descriptors and make files
+// fail; each is guarded, and a case that needs one that a system lacks says so when it skips.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/fs.h>
@@ -28,6 +38,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "state/box_limits.h"
 #include "state/load_save.h"
@@ -199,17 +210,23 @@ inline std::int32_t SignedLittleEndian32(const Bytes& bytes, std::size_t offset)
     return static_cast<std::int32_t>(bits);
 }
 
-inline void WriteFile(const std::string& path, const Bytes& bytes) {
+// A path as the error reports it and as a test compares it: UTF-8 on every system.
+inline std::string Utf8(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+inline void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out)
-        throw std::runtime_error("cannot write test file " + path);
+        throw std::runtime_error("cannot write test file " + Utf8(path));
 }
 
-inline Bytes ReadFile(const std::string& path) {
+inline Bytes ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error("cannot read test file " + path);
+        throw std::runtime_error("cannot read test file " + Utf8(path));
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -230,6 +247,47 @@ inline StateImage ImageOf(Bytes bytes) {
     return image;
 }
 
+#ifdef _WIN32
+
+// Descriptors of the C runtime held by this process, up to the first free one: the runtime hands
+// out the lowest free descriptor, so one left open raises the figure. (Wine's count of a
+// process's handles is always 0.)
+inline std::size_t OpenDescriptorCount() {
+    const int lowestFree = ::_wopen(L"NUL", _O_RDONLY | _O_BINARY);
+    if (lowestFree < 0)
+        throw std::runtime_error("cannot open NUL: " + std::string(std::strerror(errno)));
+    ::_close(lowestFree);
+    return static_cast<std::size_t>(lowestFree);
+}
+
+// Whether a program that this process starts would get the file that one of its descriptors
+// holds open; empty when none holds the file.
+inline std::optional<bool> PassedToChildren(const std::filesystem::path& file) {
+    const HANDLE probe =
+        ::CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    BY_HANDLE_FILE_INFORMATION wanted{};
+    const bool known = ::GetFileInformationByHandle(probe, &wanted);
+    ::CloseHandle(probe);
+    if (!known)
+        return std::nullopt;
+    for (int descriptor = 0; descriptor < 512; ++descriptor) {
+        const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor));
+        BY_HANDLE_FILE_INFORMATION held{};
+        if (handle == INVALID_HANDLE_VALUE || !::GetFileInformationByHandle(handle, &held) ||
+            held.dwVolumeSerialNumber != wanted.dwVolumeSerialNumber ||
+            held.nFileIndexHigh != wanted.nFileIndexHigh || held.nFileIndexLow != wanted.nFileIndexLow)
+            continue;
+        DWORD flags = 0;
+        return ::GetHandleInformation(handle, &flags) && (flags & HANDLE_FLAG_INHERIT) != 0;
+    }
+    return std::nullopt;
+}
+
+#else
+
 // Handles held by this process; the listing's own handle is there both times it is counted.
 inline std::size_t OpenDescriptorCount() {
     std::size_t count = 0;
@@ -238,12 +296,27 @@ inline std::size_t OpenDescriptorCount() {
     return count;
 }
 
+// Whether a program that this process starts would get the file that one of its descriptors
+// holds open; empty when none holds the file.
+inline std::optional<bool> PassedToChildren(const std::filesystem::path& file) {
+    struct stat wanted {};
+    if (::stat(file.c_str(), &wanted) != 0)
+        return std::nullopt;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename().string());
+        struct stat held {};
+        if (::fstat(descriptor, &held) == 0 && held.st_dev == wanted.st_dev && held.st_ino == wanted.st_ino)
+            return (::fcntl(descriptor, F_GETFD) & FD_CLOEXEC) == 0;
+    }
+    return std::nullopt;
+}
+
 inline bool RunningAsRoot() {
     return ::geteuid() == 0;
 }
 
 // Root ignores permission bits; the immutable flag holds even against root.
-inline int SetImmutable(const std::string& path, bool on) {
+inline int SetImmutable(const std::filesystem::path& path, bool on) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0)
         return errno;
@@ -260,39 +333,71 @@ inline int SetImmutable(const std::string& path, bool on) {
     return error;
 }
 
+#endif
+
 // One folder per test, reachable by the unprivileged user, removed afterwards.
 class TempFolder {
   public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexlorn-state-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot make a temporary folder: " + std::string(std::strerror(errno)));
-        path_ = pattern;
-        std::filesystem::permissions(path_, std::filesystem::perms(0755));
+        namespace fs = std::filesystem;
+        std::random_device random;
+        for (int tries = 0; path_.empty(); ++tries) {
+            const fs::path candidate =
+                fs::temp_directory_path() / ("vexlorn-state-" + std::to_string(random()));
+            if (fs::create_directory(candidate))
+                path_ = candidate;
+            else if (tries == 100)
+                throw std::runtime_error("cannot make a temporary folder in " +
+                                         Utf8(fs::temp_directory_path()));
+        }
+        fs::permissions(path_, fs::perms(0755));
     }
     ~TempFolder() {
-        for (const std::string& file : immutable_)
+        namespace fs = std::filesystem;
+#ifndef _WIN32
+        for (const fs::path& file : immutable_)
             SetImmutable(file, false);
+#endif
+        // Windows removes no file that has the read-only attribute, and a folder that a test
+        // made read-only keeps its files from a user without privileges.
         std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        for (fs::recursive_directory_iterator entry(path_, ignored), end; entry != end;
+             entry.increment(ignored))
+            fs::permissions(entry->path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path File(const std::filesystem::path& name) const {
+        return path_ / name;
+    }
+    const std::filesystem::path& path() const {
+        return path_;
+    }
 
+    // The names in the folder, in UTF-8 and in order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(Utf8(entry.path().filename()));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+#ifndef _WIN32
     // Returns 0 or the system's reason for refusing.
-    int MakeImmutable(const std::string& file) {
+    int MakeImmutable(const std::filesystem::path& file) {
         const int error = SetImmutable(file, true);
         if (error == 0)
             immutable_.push_back(file);
         return error;
     }
+#endif
 
   private:
     std::filesystem::path path_;
-    std::vector<std::string> immutable_;
+    std::vector<std::filesystem::path> immutable_;
 };
 
 inline void PrintTo(FileStep step, std::ostream* out) {
@@ -320,7 +425,7 @@ struct Attempt {
     StateImage image;
 };
 
-inline Attempt RunOperation(Operation operation, const std::string& path, const StateImage& start) {
+inline Attempt RunOperation(Operation operation, const std::filesystem::path& path, const StateImage& start) {
     Attempt attempt;
     attempt.image = start;
     FakePanel panel(attempt.image);
@@ -346,6 +451,41 @@ inline Attempt RunOperation(Operation operation, const std::string& path, const 
     attempt.calls = panel.CallNames();
     return attempt;
 }
+
+#ifdef _WIN32
+
+// Whether this process may write a file that has the read-only attribute. Wine keeps the
+// attribute in the Unix permission bits, which root ignores: Wine run as root may.
+inline bool WritesReadOnlyFiles() {
+    static const bool writes = [] {
+        TempFolder folder;
+        const std::filesystem::path probe = folder.File("probe");
+        WriteFile(probe, {});
+        std::filesystem::permissions(probe, std::filesystem::perms(0444));
+        const int descriptor = ::_wopen(probe.c_str(), _O_WRONLY | _O_BINARY);
+        if (descriptor < 0)
+            return false;
+        ::_close(descriptor);
+        return true;
+    }();
+    return writes;
+}
+
+// Windows lets no process give up its rights: the operation runs in this process when read-only
+// files refuse it. Empty otherwise; CTest then runs those cases again as an unprivileged user.
+inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, const std::filesystem::path& path,
+                                                       const StateImage& start) {
+    if (WritesReadOnlyFiles())
+        return std::nullopt;
+    return RunOperation(operation, path, start);
+}
+
+// Why a case that needs a process without privileges did not run.
+inline constexpr const char* kNoUnprivilegedProcess =
+    "this process writes read-only files, as Wine run as root does; CTest runs the case again as an "
+    "unprivileged user";
+
+#else
 
 namespace detail {
 
@@ -382,7 +522,7 @@ inline bool DropToNobody() {
 // Runs the operation as a user without privileges: in a child that gives up root when the
 // tests run as root, so that permission bits count; directly otherwise. Empty when the child
 // could not give up root.
-inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, const std::string& path,
+inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, const std::filesystem::path& path,
                                                        const StateImage& start) {
     if (!RunningAsRoot())
         return RunOperation(operation, path, start);
@@ -464,5 +604,10 @@ inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, cons
     }
     return attempt;
 }
+
+inline constexpr const char* kNoUnprivilegedProcess =
+    "this machine lets no process give up root, and root ignores permission bits";
+
+#endif
 
 } // namespace vexlorn::state_test

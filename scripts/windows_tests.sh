@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Cross-builds the state layer and its tests for Windows with MinGW-w64 into build/windows and
+# runs them there as Windows programs under Wine (tests/windows). test.sh calls it after the Linux
+# suite; extra arguments go to ctest.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure_packages.sh
+ensure_windows_packages
+
+toolchain=()
+if [ ! -f build/windows/CMakeCache.txt ]; then
+  toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake) # read once, when the build is made
+fi
+# Unoptimised: it builds in about a third of the time, and what this build proves is behaviour.
+cmake -S . -B build/windows "${toolchain[@]}" -DCMAKE_BUILD_TYPE= -DVEXLORN_BUILD_BENCH=OFF >/dev/null
+cmake --build build/windows --parallel "$(nproc)"
+cd build/windows
+ctest --output-on-failure --timeout 300 "$@"
