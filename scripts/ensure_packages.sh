@@ -16,9 +16,11 @@ vexlorn_packages=(
   librsvg2-bin                          # rsvg-convert: scripts/make_icons.sh renders the icon sizes
 )
 
+# Installs the packages named, or vexlorn_packages when none is named.
 ensure_packages() {
-  local missing=()
-  for pkg in "${vexlorn_packages[@]}"; do
+  local wanted=("$@") missing=()
+  [ ${#wanted[@]} -gt 0 ] || wanted=("${vexlorn_packages[@]}")
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
