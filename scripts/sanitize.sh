@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds the whole suite with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer into
+# build-sanitize/ (benchmarks left out) and runs it through CTest. Arguments go to ctest.
+# Every report fails the stage, also one from a process whose exit status no test looks at (the
+# editor that the keyboard session drives): reports are written to build-sanitize/reports/ and
+# shown at the end.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/ensure_packages.sh"
+ensure_packages
+
+build="$root/build-sanitize"
+# Unoptimised: it compiles faster, and the reports point at the code as written.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVEXLORN_SANITIZE=ON \
+  -DVEXLORN_BUILD_BENCH=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+reports="$build/reports"
+rm -rf "$reports"
+mkdir -p "$reports"
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1:strict_init_order=1:log_path=$reports/asan:log_exe_name=1"
+export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:log_exe_name=1"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan_system_libraries.supp:print_suppressions=0"
+
+status=0
+(cd "$build" && ctest --output-on-failure --timeout 600 "$@") || status=$?
+if [ -n "$(ls -A "$reports")" ]; then
+  for report in "$reports"/*; do
+    echo "==== $(basename "$report")"
+    cat "$report"
+  done
+  echo "FAIL: the sanitizers reported the faults above" >&2
+  exit 1
+fi
+exit "$status"
