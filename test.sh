@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, and runs every test through CTest; then the state layer's tests
+# as Windows programs under Wine, 30 seconds of fuzzing per fuzz target, and the whole suite again
+# built with the sanitizers.
+#   ./test.sh [--quick] [ctest arguments]   --quick: the normal suite alone
 set -euo pipefail
 cd "$(dirname "$0")"
+quick=false
+if [ "${1:-}" = "--quick" ]; then
+  quick=true
+  shift
+fi
 source scripts/ensure_packages.sh
 ensure_packages
 build_vexlorn
-cd build
-ctest --output-on-failure --timeout 300 "$@"
-../scripts/windows_tests.sh # the state layer again, as Windows programs under Wine
+(cd build && ctest --output-on-failure --timeout 300 "$@")
+if [ "$quick" = false ]; then
+  scripts/windows_tests.sh # the state layer again, as Windows programs under Wine
+  scripts/fuzz.sh 30
+  scripts/sanitize.sh "$@"
+fi
