@@ -1,69 +1,31 @@
-// Fuzzes a load followed by a save of arbitrary file contents, through a panel that behaves as
-// the window's does, and checks the file that the save leaves behind.
+// Fuzzes a load followed by a save of arbitrary file contents, through the state tests' panel
+// (which keeps the same contract as the window's), and checks the file that the save leaves.
 // The input is one byte of what the user does between the load and the save, then the file:
 //   bit 0      "Have All Jobs" is checked
 //   bits 1..5  the slot that the scroller stands at when the save starts (1..32)
 //   bit 6      when no file bytes follow: the file does not exist before the load
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_property.h"
 #include "state/box_limits.h"
-#include "state/character_record.h"
 #include "state/load_save.h"
 #include "state/state_file_error.h"
 #include "state/state_image.h"
-#include "widget_like.h"
+#include "tests/state/state_test_support.h"
 
 namespace vexlorn::fuzz {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using state_test::Bytes;
+using state_test::FakePanel;
 
 constexpr std::size_t kShortestSaved = 512; // a save reaches up to the last character's last byte
-
-// One folder for the whole run, so that each input costs a file, not a folder. Never destroyed,
-// so that it is still there when the exit handler removes it.
-const std::filesystem::path& WorkFolder() {
-    static const std::filesystem::path& folder = *[] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexlorn-fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr, "a temporary folder can be made");
-        return new std::filesystem::path(pattern);
-    }();
-    static const bool removedAtExit = std::atexit([] {
-                                          std::error_code ignored;
-                                          std::filesystem::remove_all(WorkFolder(), ignored);
-                                      }) == 0;
-    (void)removedAtExit;
-    return folder;
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    Require(file != nullptr, "the fuzzer can write its file");
-    Require(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(),
-            "the fuzzer can write its file");
-    Require(std::fclose(file) == 0, "the fuzzer can write its file");
-}
-
-Bytes ReadFile(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    Require(file != nullptr, "the saved file can be read back");
-    Bytes bytes;
-    std::array<std::uint8_t, 4096> chunk{};
-    std::size_t got = 0;
-    while ((got = std::fread(chunk.data(), 1, chunk.size(), file)) > 0)
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
-    Require(std::ferror(file) == 0, "the saved file can be read back");
-    std::fclose(file);
-    return bytes;
-}
 
 bool InsideARegion(std::size_t offset) {
     return std::any_of(kRegions.begin(), kRegions.end(), [&](const RegionPlace& region) {
@@ -77,22 +39,6 @@ Bytes Slice(const Bytes& bytes, Region region) {
     return Bytes(from, from + static_cast<std::ptrdiff_t>(place.length));
 }
 
-std::int32_t SignedLittleEndian32(const Bytes& bytes) {
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bits |= std::uint32_t{bytes[i]} << (8 * i);
-    return static_cast<std::int32_t>(bits);
-}
-
-Bytes CharacterBytes(const StateImage& image) {
-    Bytes bytes;
-    for (const CharacterRecord& record : image.Characters) {
-        const RecordBytes encoded = EncodeCharacterRecord(record);
-        bytes.insert(bytes.end(), encoded.begin(), encoded.end());
-    }
-    return bytes;
-}
-
 template <typename Routine> void RunWithoutFailure(Routine routine) {
     try {
         routine();
@@ -103,41 +49,39 @@ template <typename Routine> void RunWithoutFailure(Routine routine) {
 }
 
 // The load read every region from the file (zeros past its end) and filled the panel for slot 1.
-void CheckLoad(const Bytes& padded, const StateImage& image, const WidgetLikePanel& panel) {
-    Require(panel.busyDepth == 0, "the load restores the pointer");
-    Require(CharacterBytes(image) == Slice(padded, Region::Characters),
-            "the load reads the character records");
-    Require(Bytes(image.ItemIds.begin(), image.ItemIds.end()) == Slice(padded, Region::ItemIds),
-            "the load reads the item identifiers");
-    Require(Bytes(image.ItemAmounts.begin(), image.ItemAmounts.end()) == Slice(padded, Region::ItemAmounts),
-            "the load reads the item amounts");
-    Require(image.CPoints == Slice(padded, Region::CPoints)[0], "the load reads the C points");
-    Require(image.Money == SignedLittleEndian32(Slice(padded, Region::Money)), "the load reads the money");
-    Require(panel.selected() == image.ItemIds[0], "the list shows slot 1's item");
+void CheckLoad(const Bytes& before, const StateImage& image, const FakePanel& panel) {
+    Require(panel.busyCount == 1 && panel.restoreCount == 1,
+            "the load shows the busy pointer and restores it");
+    Require(image == state_test::ImageOf(before), "the load reads every region, zeros past the file's end");
+    Require(panel.selectedItem == image.ItemIds[0], "the list shows slot 1's item");
     Require(panel.amountBox.Text() == std::to_string(image.ItemAmounts[0]), "the amount box shows slot 1");
     Require(panel.cPointsBox.Text() == std::to_string(image.CPoints), "the C points box shows the C points");
     Require(panel.moneyBox.Text() == std::to_string(std::clamp(image.Money, 0, kMoneyLimit)),
             "the money box shows the money inside 0..9999999");
 }
 
-void CheckSavedFile(const Bytes& before, const Bytes& padded, const Bytes& after, bool haveAllJobs) {
+void CheckSavedFile(const Bytes& before, const Bytes& after, bool haveAllJobs) {
     Require(after.size() >= before.size(), "the save never shortens the file");
     Require(after.size() == std::max(before.size(), kShortestSaved),
             "a file shorter than 512 bytes ends exactly 512 bytes long, a longer one keeps its length");
+    Bytes padded = before;
+    padded.resize(after.size(), 0);
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (!InsideARegion(i))
             Require(after[i] == padded[i],
                     "no byte outside the six regions changes (bytes the file lacked are 0)");
     }
     Require(Slice(after, Region::ItemIds) == Slice(padded, Region::ItemIds),
-            "the item identifiers come back");
+            "the item identifiers come back exactly");
     Require(Slice(after, Region::ItemAmounts) == Slice(padded, Region::ItemAmounts),
-            "the item amounts come back");
+            "the item amounts come back exactly");
     Require(Slice(after, Region::Characters) == Slice(padded, Region::Characters),
-            "the characters come back");
-    Require(Slice(after, Region::CPoints) == Slice(padded, Region::CPoints), "the C points come back");
-    const std::int32_t money = SignedLittleEndian32(Slice(padded, Region::Money));
-    Require(SignedLittleEndian32(Slice(after, Region::Money)) == std::clamp(money, 0, kMoneyLimit),
+            "the characters come back exactly");
+    Require(Slice(after, Region::CPoints) == Slice(padded, Region::CPoints),
+            "the C points come back exactly");
+    const std::int32_t money = state_test::SignedLittleEndian32(padded, PlaceOf(Region::Money).offset);
+    Require(state_test::SignedLittleEndian32(after, PlaceOf(Region::Money).offset) ==
+                std::clamp(money, 0, kMoneyLimit),
             "the money comes back inside 0..9999999");
     const Bytes jobFlags = haveAllJobs ? Bytes{0xFF, 0xFF} : Slice(padded, Region::JobFlags);
     Require(Slice(after, Region::JobFlags) == jobFlags,
@@ -159,27 +103,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bytes before(data + 1, data + size);
     const bool absent = before.empty() && (user & 0x40) != 0;
 
-    const std::string path = (WorkFolder() / "party.st0").string();
+    // One folder for the whole run, so that each input costs a file, not a folder.
+    static const state_test::TempFolder folder;
+    const std::string path = folder.File("party.st0");
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     if (!absent)
-        WriteFile(path, before);
-    Bytes padded = before;
-    padded.resize(std::max(before.size(), kShortestSaved), 0);
+        state_test::WriteFile(path, before);
 
     StateImage image;
-    WidgetLikePanel panel(image);
+    FakePanel panel(image);
     RunWithoutFailure([&] { LoadState(path, image, panel); });
-    CheckLoad(padded, image, panel);
+    CheckLoad(before, image, panel);
     const StateImage loaded = image;
 
     panel.haveAllJobs = haveAllJobs;
-    panel.SetSlot(slotAtSave); // the user scrolls through the inventory
+    panel.ScrollTo(slotAtSave);
     RunWithoutFailure([&] { SaveState(path, image, panel); });
-    Require(panel.busyDepth == 0, "the save restores the pointer");
-    Require(panel.slot() == 1, "the save leaves the scroller at slot 1");
+    Require(panel.busyCount == panel.restoreCount, "the save restores the pointer");
+    Require(panel.slot == 1, "the save leaves the scroller at slot 1");
 
-    CheckSavedFile(before, padded, ReadFile(path), haveAllJobs);
+    CheckSavedFile(before, state_test::ReadFile(path), haveAllJobs);
     StateImage expected = loaded;
     expected.Money = std::clamp(loaded.Money, 0, kMoneyLimit);
     Require(image == expected, "the reload after the save gives back the image that was loaded");

@@ -1,7 +1,8 @@
 // Fuzzes the number rules that every box shares: the reading of a typed text, the clamp of a box
-// that re-enters its own change handler, for every limit in use, and the roundings to the stored
-// widths. The input is the text typed into the box; its first eight bytes also serve as a raw
-// double for the roundings, so that they meet NaN, infinities and every magnitude.
+// that re-enters its own change handler (the state tests' fake, which keeps the same contract as
+// the window's line edits), for every limit in use, and the roundings to the stored widths. The
+// input is the text typed into the box; its first eight bytes also serve as a raw double for the
+// roundings, so that they meet NaN, infinities and every magnitude.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_property.h"
 #include "state/box_limits.h"
 #include "state/numeric_text.h"
-#include "widget_like.h"
+#include "tests/state/state_test_support.h"
 
 namespace vexlorn::fuzz {
 namespace {
@@ -60,7 +62,7 @@ template <typename Int> void CheckStored(double shown, std::int32_t limit, Int (
 // The user types the text into an empty box whose change handler clamps it and stores its value,
 // as every numeric box of the window does.
 void CheckClamp(const std::string& typed, std::int32_t limit) {
-    WidgetLikeTextBox box;
+    state_test::FakeTextBox box;
     std::vector<double> stored;
     box.onChange = [&] {
         ClampTextBox(box, limit);
@@ -73,11 +75,11 @@ void CheckClamp(const std::string& typed, std::int32_t limit) {
     Require(shown >= 0 && shown <= limit, "a clamped box reads inside 0..limit");
     if (typedValue >= 0 && typedValue <= limit) {
         Require(box.Text() == typed, "a text already inside 0..limit is never rewritten");
-        Require(box.changes <= 1, "a text already inside 0..limit is never rewritten");
+        Require(box.deepest <= 1, "a text already inside 0..limit is never rewritten");
     } else {
         const std::string bound = typedValue > limit ? std::to_string(limit) : "0";
         Require(box.Text() == bound, "a text outside 0..limit becomes the nearer bound");
-        Require(box.changes == 2, "a box is rewritten at most once per edit");
+        Require(box.setCount == 2, "a box is rewritten at most once per edit");
         Require(box.deepest == 2, "the handler nests two deep, no deeper");
     }
     for (double value : stored)
