@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // One folder for the whole run, so that each input costs a file, not a folder.
     static const state_test::TempFolder folder;
-    const std::string path = folder.File("party.st0");
+    const std::filesystem::path path = folder.File("party.st0");
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     if (!absent)
