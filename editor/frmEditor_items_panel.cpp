@@ -33,8 +33,8 @@ void frmEditor::cboItem_Click() {
 
 void frmEditor::txtAmount_Change() {
     LineEditBox text(ui_->txtAmount);
-    ClampTextBox(text, kAmountLimit);
-    image_.itemAmount(ui_->vsItem->value()) = RoundToByte(NumericValue(ui_->txtAmount->text().toStdString()));
+    const double value = ClampTextBox(text, kAmountLimit); // the value of the text now in the box
+    image_.itemAmount(ui_->vsItem->value()) = RoundToByte(value);
 }
 
 void frmEditor::txtCPoints_Change() {
