@@ -84,6 +84,7 @@ void frmEditor::buildControls() {
     ui_->txtMoney = controls.Get<QLineEdit>("txtMoney");
     ui_->txtCPoints = controls.Get<QLineEdit>("txtCPoints");
     ui_->chkJobs = controls.Get<QCheckBox>("chkJobs");
+    sizeSlotLabel();
 
     // Nothing can be edited until a file is loaded; the experience is never edited at all.
     ui_->picOptions->setEnabled(false);
