@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStringList>
 
 #include "editor/item_name_table.h"
 #include "editor/tab_strip.h"
@@ -30,8 +31,11 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
         return new QCheckBox(caption, parent);
     case ControlKind::DropDownList: {
         auto* list = new QComboBox(parent);
+        QStringList entries;
+        entries.reserve(kItemCount);
         for (const char* entry : ItemNameTable)
-            list->addItem(QString::fromLatin1(entry));
+            entries << QString::fromLatin1(entry);
+        list->addItems(entries);   // one insertion into the list's model, not 256
         list->setCurrentIndex(-1); // no entry shows until a file is loaded
         return list;
     }
