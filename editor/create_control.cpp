@@ -2,12 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
 
+#include "editor/frame_box.h"
 #include "editor/item_name_table.h"
 #include "editor/tab_strip.h"
 #include "state/state_image.h"
@@ -22,7 +22,7 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
     case ControlKind::Panel:
         return new QWidget(parent);
     case ControlKind::Frame:
-        return new QGroupBox(caption, parent);
+        return new FrameBox(caption, parent);
     case ControlKind::Label:
         return new QLabel(caption, parent);
     case ControlKind::TextBox:
