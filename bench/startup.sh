@@ -1,28 +1,72 @@
 #!/usr/bin/env bash
-# Times the editor from process start until its window is mapped, and reads its memory then,
-# over several runs under Xvfb. Usage: xvfb-run -a bench/startup.sh [build/vexlorn] [runs]
+# Start-up of the editor against a bare main window of the same size, in alternating runs under
+# an X server: the CPU time of all the program's threads until its window is shown and has gone
+# idle, and its peak resident memory then. Prints every run, the medians and the median of the
+# ratios editor/bare, pair by pair.
+# Usage: xvfb-run -a -s "-screen 0 1024x768x24" bench/startup.sh [build/vexlorn] [build/bench/bare_window] [runs]
 set -euo pipefail
-program=${1:-build/vexlorn}
-runs=${2:-10}
+editor=${1:-build/vexlorn}
+bare=${2:-build/bench/bare_window}
+runs=${3:-20}
+
 # A window manager, as on a desktop; it also keeps the X server from resetting between runs.
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm 2>/dev/null || true' EXIT
 sleep 1
-for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    "$program" &
-    pid=$!
+
+# Starts the program, waits until its window is visible, lets it paint and go idle, then prints
+# its CPU time in ms (every thread, from /proc's scheduler figures) and its peak memory in KiB.
+measure() {
+    "$@" >/dev/null 2>&1 &
+    local pid=$! tries=0
     # Polled every 10 ms: xdotool's own --sync waits half a second between looks.
-    until xdotool search --onlyvisible --name "Quendra \(NES\) Save State Editor" >/dev/null 2>&1; do
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 2000 ]; then
+            echo "startup.sh: no window from $*" >&2
+            kill "$pid"
+            exit 1
+        fi
         sleep 0.01
     done
-    end=$(date +%s%N)
-    sleep 0.3
-    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+    sleep 0.5 # its first paint, after which it waits for input and uses no more CPU
+    # Every thread that it started is still running then, so the sum over its threads is its
+    # whole CPU time.
+    local cpu_ns=0 task
+    for task in /proc/"$pid"/task/*; do
+        cpu_ns=$((cpu_ns + $(cut -d' ' -f1 "$task/schedstat")))
+    done
+    local peak_kib
+    peak_kib=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status")
+    if [ "${window_size:-}" = "" ]; then
+        local window
+        window=$(xdotool search --onlyvisible --pid "$pid" | head -n1)
+        window_size=$(xdotool getwindowgeometry --shell "$window" | awk -F= '
+            /^WIDTH/ {w = $2} /^HEIGHT/ {h = $2} END {print w "x" h}')
+    fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$(((end - start) / 1000000)) $rss"
-done | sort -n | awk '{ms[NR] = $1; kb[NR] = $2} END {
-    printf "window shown: median %d ms (min %d, max %d) over %d runs; resident memory: median %.1f MiB\n",
-        ms[int((NR + 1) / 2)], ms[1], ms[NR], NR, kb[int((NR + 1) / 2)] / 1024 }'
+    echo "$((cpu_ns / 1000)) $peak_kib"
+}
+
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+# One run of each first, not counted: it fills the file cache and gives the editor's size.
+window_size=""
+measure "$editor" >/dev/null
+measure "$bare" "$window_size" >/dev/null
+
+results=$(mktemp)
+trap 'kill $wm 2>/dev/null || true; rm -f "$results"' EXIT
+echo "run   editor: CPU ms  peak MiB    bare: CPU ms  peak MiB    editor/bare: CPU  memory"
+for run in $(seq "$runs"); do
+    read -r editor_us editor_kib < <(measure "$editor")
+    read -r bare_us bare_kib < <(measure "$bare" "$window_size")
+    awk -v run="$run" -v e="$editor_us" -v ek="$editor_kib" -v b="$bare_us" -v bk="$bare_kib" 'BEGIN {
+        printf "%3d %15.1f %9.1f %15.1f %9.1f %18.3f %7.3f\n", run, e / 1000, ek / 1024, b / 1000, bk / 1024, e / b, ek / bk
+    }' | tee -a "$results"
+done
+median() { awk -v f="$1" '{print $f}' "$results" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+printf "median %13.1f %9.1f %15.1f %9.1f %18.3f %7.3f\n" \
+    "$(median 2)" "$(median 3)" "$(median 4)" "$(median 5)" "$(median 6)" "$(median 7)"
+echo "($runs alternating pairs; window $window_size; load average before: $load, after: $(cut -d' ' -f1-3 /proc/loadavg))"

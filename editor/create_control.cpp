@@ -2,11 +2,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStringList>
 
+#include "editor/frame_box.h"
 #include "editor/input_rules.h"
 #include "editor/item_name_table.h"
 #include "editor/tab_strip.h"
@@ -22,7 +23,7 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
     case ControlKind::Panel:
         return new QWidget(parent);
     case ControlKind::Frame:
-        return new QGroupBox(caption, parent);
+        return new FrameBox(caption, parent);
     case ControlKind::Label:
         return new QLabel(caption, parent);
     case ControlKind::TextBox: {
@@ -34,8 +35,11 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
         return new QCheckBox(caption, parent);
     case ControlKind::DropDownList: {
         auto* list = new QComboBox(parent);
+        QStringList entries;
+        entries.reserve(kItemCount);
         for (const char* entry : ItemNameTable)
-            list->addItem(QString::fromLatin1(entry));
+            entries << QString::fromLatin1(entry);
+        list->addItems(entries);   // one insertion into the list's model, not 256
         list->setCurrentIndex(-1); // no entry shows until a file is loaded
         TakeWheelOnlyWithFocus(list);
         return list;

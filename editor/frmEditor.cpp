@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFont>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -23,6 +25,27 @@
 #include "ui/twips.h"
 
 namespace vexlorn {
+namespace {
+
+// A text box lays out its first, empty text in the application's font before it takes its own.
+// With the window's font standing as the application's while the controls are made, starting the
+// program never loads the face of a font that nothing in the window shows (about 6 M
+// instructions). Windows made later, such as the file dialog, get the application's font as before;
+// Qt counts that font as set by the program from then on.
+class ApplicationFontWhileBuilding {
+  public:
+    explicit ApplicationFontWhileBuilding(const QFont& font) : saved_(QGuiApplication::font()) {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFontWhileBuilding() { QGuiApplication::setFont(saved_); }
+    ApplicationFontWhileBuilding(const ApplicationFontWhileBuilding&) = delete;
+    ApplicationFontWhileBuilding& operator=(const ApplicationFontWhileBuilding&) = delete;
+
+  private:
+    QFont saved_;
+};
+
+} // namespace
 
 frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<EditorControls>()) {
     setObjectName(QStringLiteral("frmEditor"));
@@ -45,6 +68,7 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_uniqu
 frmEditor::~frmEditor() = default;
 
 void frmEditor::buildControls() {
+    const ApplicationFontWhileBuilding windowFont(font());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmEditorClient"));
     client->setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
@@ -86,6 +110,7 @@ void frmEditor::buildControls() {
     ui_->txtMoney = controls.Get<QLineEdit>("txtMoney");
     ui_->txtCPoints = controls.Get<QLineEdit>("txtCPoints");
     ui_->chkJobs = controls.Get<QCheckBox>("chkJobs");
+    sizeSlotLabel();
 
     // Nothing can be edited until a file is loaded; the experience is never edited at all.
     ui_->picOptions->setEnabled(false);

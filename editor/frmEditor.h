@@ -52,6 +52,8 @@ class frmEditor : public QMainWindow {
     void buildMenus();
     void connectHandlers();
     void buildTabOrder();
+    void sizeSlotLabel();
+    static QString SlotCaption(int slot); // what lblItem reads while the scroller stands at `slot`
     QWidget* focusTarget(const char* name) const;
     // The open-file dialog, made on first use and kept for the window's life.
     QFileDialog* OSdlg();

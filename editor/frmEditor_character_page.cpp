@@ -54,12 +54,11 @@ void frmEditor::chkAilments_Click() {
 
 void frmEditor::characterBox_Change(std::size_t row) {
     const CharacterBox& box = kCharacterBoxes[row];
-    QLineEdit* edit = ui_->characterBoxes[row];
-    LineEditBox text(edit);
-    ClampTextBox(text, box.limit);
+    LineEditBox text(ui_->characterBoxes[row]);
+    const double value = ClampTextBox(text, box.limit); // the value of the text now in the box
     if (CurrentCharacter < 1 || CurrentCharacter > kCharacterCount)
         return; // no record is shown yet
-    StoreRounded(image_.character(CurrentCharacter), box.field, NumericValue(edit->text().toStdString()));
+    StoreRounded(image_.character(CurrentCharacter), box.field, value);
 }
 
 } // namespace vexlorn

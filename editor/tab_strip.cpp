@@ -1,8 +1,11 @@
 #include "editor/tab_strip.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+
+#include "editor/banded_paint.h"
 
 namespace vexlorn {
 
@@ -24,7 +27,7 @@ void TabStrip::resizeEvent(QResizeEvent* event) {
     bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
 }
 
-void TabStrip::paintEvent(QPaintEvent*) {
+void TabStrip::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QStyleOptionTabWidgetFrame frame;
     frame.initFrom(this);
@@ -34,7 +37,9 @@ void TabStrip::paintEvent(QPaintEvent*) {
     frame.tabBarRect = QRect(QPoint(0, 0), bar_->sizeHint());
     frame.shape = QTabBar::RoundedNorth;
     frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+    // In bands, so that painting the frame starts no painter threads (editor/banded_paint.h).
+    PaintInBands(painter, event->rect(),
+                 [&] { style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this); });
 }
 
 } // namespace vexlorn

@@ -147,13 +147,20 @@ double NumericValue(std::string_view text) {
     return DecimalValue(number);
 }
 
-void ClampTextBox(TextBox& box, std::int32_t limit) {
+double ClampTextBox(TextBox& box, std::int32_t limit) {
     // Each SetText runs the box's own change handler at once, which clamps again; the
-    // replaced text is in range, so that nested run rewrites nothing further.
-    if (NumericValue(box.Text()) > static_cast<double>(limit))
+    // replaced text is in range, so that nested run rewrites nothing further. The text is read
+    // again only after a rewrite: a text in range, the usual case, is read and parsed once.
+    double value = NumericValue(box.Text());
+    if (value > static_cast<double>(limit)) {
         box.SetText(std::to_string(limit));
-    if (NumericValue(box.Text()) < 0)
+        value = NumericValue(box.Text());
+    }
+    if (value < 0) {
         box.SetText("0");
+        value = NumericValue(box.Text());
+    }
+    return value;
 }
 
 std::uint8_t RoundToByte(double value) {

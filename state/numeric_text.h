@@ -14,8 +14,9 @@ namespace vexlorn {
 // number reads as 0. A decimal number beyond a double's range reads as plus or minus infinity.
 double NumericValue(std::string_view text);
 
-// Keeps the box's value inside 0..limit, rewriting the text only when it lies outside.
-void ClampTextBox(TextBox& box, std::int32_t limit);
+// Keeps the box's value inside 0..limit, rewriting the text only when it lies outside, and
+// returns the value of the text that it leaves in the box: what the box's handler stores.
+double ClampTextBox(TextBox& box, std::int32_t limit);
 
 // Round half to even, then store in the field's width (saturating, though callers only pass
 // values that a clamp has already brought into range).

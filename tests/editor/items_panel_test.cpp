@@ -2,6 +2,7 @@
 // item, typing an amount, and the two boxes that only a Save reads.
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -405,6 +406,30 @@ class ItemsPanelTest : public QObject {
         QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #1"));
         Control<QScrollBar>(*editor, "vsItem")->setValue(10);
         QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #10"));
+    }
+
+    // The caption changes at every step of the scroller: each one, and the first, is shown whole
+    // in the font in use, and the label never reaches the item list beside it.
+    void everyCaptionIsShownWhole() {
+        auto editor = ShowEditor();
+        QVERIFY(Load(*editor, PanelState()));
+        QLabel* caption = Control<QLabel>(*editor, "lblItem");
+        const QRect list = Control<QComboBox>(*editor, "cboItem")->geometry();
+        const QFontMetrics metrics(caption->font());
+        auto check = [&] {
+            QVERIFY2(metrics.horizontalAdvance(caption->text()) <= caption->contentsRect().width(),
+                     qPrintable(caption->text()));
+            QVERIFY2(metrics.height() <= caption->contentsRect().height(), qPrintable(caption->text()));
+            QVERIFY2(!caption->geometry().intersects(list), qPrintable(caption->text()));
+        };
+        check();
+        for (int slot = 2; slot <= kInventorySlots && !QTest::currentTestFailed(); ++slot) {
+            Control<QScrollBar>(*editor, "vsItem")->setValue(slot);
+            check();
+        }
+        Control<QScrollBar>(*editor, "vsItem")->setValue(1);
+        QCOMPARE(caption->text(), QStringLiteral("Item #1"));
+        check();
     }
 
     void firstSlotIsShownAfterLoading() {

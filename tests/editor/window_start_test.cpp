@@ -35,7 +35,10 @@ class WindowStartTest : public QObject {
 
     QWidget* focusTarget(const char* name) const { return FocusTarget(*editor_, name); }
 
+    QFont applicationFont_; // as the application started, before any window was made
+
   private slots:
+    void initTestCase() { applicationFont_ = QApplication::font(); }
     void init() { editor_ = ShowEditor(); }
     void cleanup() { editor_.reset(); }
 
@@ -65,6 +68,18 @@ class WindowStartTest : public QObject {
         QVERIFY2(QStringList({"Arial", "Liberation Sans", "Arimo"}).contains(used.family()),
                  qPrintable(used.family()));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtJob")->font().pointSizeF(), 8.25);
+    }
+
+    // The window's font is its own: windows made after it, such as a text box's menu or the file
+    // dialog, keep the application's font.
+    void otherWindowsKeepTheApplicationFont() {
+        if (applicationFont_ == editor_->font())
+            QSKIP("the application's font is the window's here: nothing to tell apart");
+        QCOMPARE(QApplication::font(), applicationFont_);
+        const frmEditor another;
+        QCOMPARE(QApplication::font(), applicationFont_);
+        const std::unique_ptr<QMenu> menu(Control<QLineEdit>(another, "txtJob")->createStandardContextMenu());
+        QCOMPARE(menu->font(), applicationFont_);
     }
 
     void menusHaveTheirCaptionsShortcutsAndStates() {

@@ -118,6 +118,13 @@ TEST_P(ClampTextBoxTest, RewritesOnlyATextOutOfRange) {
     EXPECT_EQ(box.rewrites, c.shown == c.text ? 0 : 1);
 }
 
+// What the box's handler stores: the value of the text left in the box, rewritten or not.
+TEST_P(ClampTextBoxTest, ReturnsTheValueOfTheTextItLeaves) {
+    const ClampCase& c = GetParam();
+    PlainBox box(c.text);
+    EXPECT_EQ(ClampTextBox(box, c.limit), NumericValue(c.shown));
+}
+
 INSTANTIATE_TEST_SUITE_P(ByteBox, ClampTextBoxTest,
                          ::testing::Values(ClampCase{"300", 255, "255"}, ClampCase{"-7", 255, "0"},
                                            ClampCase{"255", 255, "255"}, ClampCase{"0", 255, "0"},

@@ -1,0 +1,29 @@
+// What the editor's start-up is measured against: a main window of the editor's size, font and
+// menu bar, with no controls. A window that showed no text at all would never start the font
+// system, which every window with a menu needs; so the bare window keeps the menu bar.
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSize>
+
+#include "editor/editor_font.h"
+
+namespace vexlorn::bench {
+
+inline void MakeBareWindow(QMainWindow& window, QSize size) {
+    window.setWindowTitle(QStringLiteral("bare window"));
+    window.setFont(EditorFont());
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Load"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addAction(QStringLiteral("&Save"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Exit"));
+    window.menuBar()->addAction(QStringLiteral("&About"));
+    window.setFixedSize(size);
+}
+
+} // namespace vexlorn::bench

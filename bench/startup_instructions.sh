@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Start-up of the editor against the bare window in instructions, which a busy machine does not
+# disturb: each program runs once under callgrind until its window is shown and has gone idle.
+# The kernel's share of a start (mapping the libraries, page faults) is not counted here, so this
+# ratio runs higher than the CPU-time ratio of bench/startup.sh.
+# Usage: xvfb-run -a -s "-screen 0 1024x768x24" bench/startup_instructions.sh [build/vexlorn] [build/bench/bare_window] [WIDTHxHEIGHT]
+set -euo pipefail
+editor=${1:-build/vexlorn}
+bare=${2:-build/bench/bare_window}
+size=${3:-641x252} # the editor window's size, which bench/startup.sh prints
+work=$(mktemp -d)
+
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm 2>/dev/null || true; rm -rf "$work"' EXIT
+sleep 1
+
+# Prints the instructions that the program ran until its window showed and it went idle.
+count() {
+    local out="$work/callgrind.$1"
+    shift
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1 &
+    local pid=$! tries=0
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        if [ "$tries" -gt 1200 ]; then
+            echo "startup_instructions.sh: no window from $*" >&2
+            kill "$pid"
+            exit 1
+        fi
+        sleep 0.05
+    done
+    sleep 3 # the first paint, slowed down fifty times
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    awk '/^totals:/ {print $2}' "$out"
+}
+
+editor_ir=$(count editor "$editor")
+bare_ir=$(count bare "$bare" "$size")
+awk -v e="$editor_ir" -v b="$bare_ir" 'BEGIN {
+    printf "start-up to the shown window: editor %.1f M instructions, bare window %.1f M, ratio %.2f\n", e / 1e6, b / 1e6, e / b
+}'
