@@ -5,6 +5,7 @@
 # ratios editor/bare, pair by pair.
 # Usage: xvfb-run -a -s "-screen 0 1024x768x24" bench/startup.sh [build/vexlorn] [build/bench/bare_window] [runs]
 set -euo pipefail
+source "$(dirname "$0")/wait_for_window.sh"
 editor=${1:-build/vexlorn}
 bare=${2:-build/bench/bare_window}
 runs=${3:-20}
@@ -19,17 +20,9 @@ sleep 1
 # its CPU time in ms (every thread, from /proc's scheduler figures) and its peak memory in KiB.
 measure() {
     "$@" >/dev/null 2>&1 &
-    local pid=$! tries=0
+    local pid=$!
     # Polled every 10 ms: xdotool's own --sync waits half a second between looks.
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 2000 ]; then
-            echo "startup.sh: no window from $*" >&2
-            kill "$pid"
-            exit 1
-        fi
-        sleep 0.01
-    done
+    wait_for_window "$pid" 0.01 2000 "$*"
     sleep 0.5 # its first paint, after which it waits for input and uses no more CPU
     # Every thread that it started is still running then, so the sum over its threads is its
     # whole CPU time.

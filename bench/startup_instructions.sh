@@ -5,6 +5,7 @@
 # ratio runs higher than the CPU-time ratio of bench/startup.sh.
 # Usage: xvfb-run -a -s "-screen 0 1024x768x24" bench/startup_instructions.sh [build/vexlorn] [build/bench/bare_window] [WIDTHxHEIGHT]
 set -euo pipefail
+source "$(dirname "$0")/wait_for_window.sh"
 editor=${1:-build/vexlorn}
 bare=${2:-build/bench/bare_window}
 size=${3:-641x252} # the editor window's size, which bench/startup.sh prints
@@ -20,16 +21,8 @@ count() {
     local out="$work/callgrind.$1"
     shift
     valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1 &
-    local pid=$! tries=0
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        tries=$((tries + 1))
-        if [ "$tries" -gt 1200 ]; then
-            echo "startup_instructions.sh: no window from $*" >&2
-            kill "$pid"
-            exit 1
-        fi
-        sleep 0.05
-    done
+    local pid=$!
+    wait_for_window "$pid" 0.05 1200 "$*"
     sleep 3 # the first paint, slowed down fifty times
     kill "$pid"
     wait "$pid" 2>/dev/null || true

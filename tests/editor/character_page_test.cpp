@@ -19,9 +19,6 @@ using namespace vexlorn::testing;
 
 namespace {
 
-constexpr qsizetype kAilments = 2;
-constexpr qsizetype kHPL = 12;
-constexpr qsizetype kHPR = 14;
 constexpr int kMoneyInRange = 1234567;
 
 // Every byte differs from its neighbours, so a control reading the wrong offset shows a wrong

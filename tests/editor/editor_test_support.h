@@ -43,6 +43,10 @@ inline constexpr qsizetype kItemIds = 192;
 inline constexpr qsizetype kItemAmounts = 224;
 inline constexpr qsizetype kRecords = 256;
 inline constexpr qsizetype kRecordSize = 64;
+// Fields within a character record.
+inline constexpr qsizetype kAilments = 2;
+inline constexpr qsizetype kHPL = 12;
+inline constexpr qsizetype kHPR = 14;
 
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);

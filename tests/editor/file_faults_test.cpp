@@ -20,7 +20,6 @@ using namespace vexlorn::testing;
 namespace {
 
 constexpr int kTinyDiskKiB = 16;
-constexpr qsizetype kHPR = 14;
 constexpr int kEditedSlot = 3;
 
 const QString kNothingWritten =
