@@ -13,10 +13,11 @@ namespace vexlorn {
 // that draws both sides of a frame in one call below that too.
 inline constexpr int kPaintBandRows = 40;
 
-// Runs `draw` once per band of `area`, with the painter clipped to that band.
-template <typename Draw> void PaintInBands(QPainter& painter, const QRect& area, Draw draw) {
-    for (int top = area.top(); top <= area.bottom(); top += kPaintBandRows) {
-        const int rows = std::min(kPaintBandRows, area.bottom() + 1 - top);
+// Runs `draw` once per band of `area`, `bandRows` high, with the painter clipped to that band.
+template <typename Draw>
+void PaintInBands(QPainter& painter, const QRect& area, Draw draw, int bandRows = kPaintBandRows) {
+    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
+        const int rows = std::min(bandRows, area.bottom() + 1 - top);
         painter.setClipRect(QRect(area.left(), top, area.width(), rows));
         draw();
     }
