@@ -24,8 +24,11 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
         return new QWidget(parent);
     case ControlKind::Frame:
         return new FrameBox(caption, parent);
-    case ControlKind::Label:
-        return new QLabel(caption, parent);
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText); // captions are plain text, measured as such (caption_size.h)
+        return label;
+    }
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(caption, parent);
         TakeAnyLength(box);

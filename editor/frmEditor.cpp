@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include "editor/caption_size.h"
 #include "editor/create_control.h"
 #include "editor/editor_controls.h"
 #include "editor/editor_font.h"
@@ -82,7 +83,7 @@ void frmEditor::buildControls() {
         control->setGeometry(Pixels(place.left), Pixels(place.top), Pixels(place.width),
                              Pixels(place.height));
         if (auto* label = qobject_cast<QLabel*>(control))
-            label->adjustSize(); // labels size themselves to their captions
+            label->resize(CaptionSize(*label, label->text())); // labels size themselves to their captions
         if (place.accessibleName != nullptr) {
             auto* strip = qobject_cast<TabStrip*>(control);
             (strip != nullptr ? strip->bar() : control)->setAccessibleName(tr(place.accessibleName));

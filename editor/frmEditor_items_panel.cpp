@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 
+#include "editor/caption_size.h"
 #include "editor/create_control.h"
 #include "editor/editor_controls.h"
 #include "editor/frmEditor.h"
@@ -54,12 +55,8 @@ void frmEditor::sizeSlotLabel() {
             widest = slot;
     }
 
-    const QString first = label->text();
-    QSize size = label->sizeHint();
-    label->setText(SlotCaption(widest));
-    size = size.expandedTo(label->sizeHint());
-    label->setText(first);
-    label->setFixedSize(size);
+    label->setFixedSize(
+        CaptionSize(*label, label->text()).expandedTo(CaptionSize(*label, SlotCaption(widest))));
 }
 
 void frmEditor::cboItem_Click() {

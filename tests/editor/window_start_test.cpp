@@ -18,9 +18,11 @@
 
 #include "about/frmAbout.h"
 #include "app/show_centred.h"
+#include "editor/create_control.h"
 #include "editor/editor_layout.h"
 #include "editor/tab_strip.h"
 #include "editor_test_support.h"
+#include "state/state_image.h"
 
 using namespace vexlorn;
 using namespace vexlorn::testing;
@@ -261,6 +263,24 @@ class WindowStartTest : public QObject {
                          qPrintable(a->objectName() + QStringLiteral(" covers ") + b->objectName()));
             }
         }
+    }
+
+    // A label measured by the window is the size that it would give itself; the slot caption is as
+    // wide as the widest caption that it shows.
+    void labelsAreSizedToTheirCaptions() {
+        QLabel* slotCaption = Control<QLabel>(*editor_, "lblItem");
+        for (QLabel* label : editor_->findChildren<QLabel*>()) {
+            if (label != slotCaption)
+                QCOMPARE(label->size(), label->sizeHint());
+        }
+        const QString first = slotCaption->text();
+        QSize widest = slotCaption->sizeHint();
+        for (int slot = kFirstSlot; slot <= kInventorySlots; ++slot) {
+            slotCaption->setText(QStringLiteral("Item #%1").arg(slot));
+            widest = widest.expandedTo(slotCaption->sizeHint());
+        }
+        slotCaption->setText(first);
+        QCOMPARE(slotCaption->size(), widest);
     }
 
     // Every caption and initial text is fully visible in the font actually used.
