@@ -9,15 +9,15 @@
 
 namespace vexlorn {
 
-// Lines of up to about a hundred rows were seen drawn on the calling thread; 40 rows keep a style
-// that draws both sides of a frame in one call below that too.
-inline constexpr int kPaintBandRows = 40;
+// Frames of up to 110 rows were seen drawn on the calling thread, and of 130 on the painter threads.
+// Each band costs a whole call of the style (a group frame's measures its caption again), so the
+// bands are as tall as that leaves safe.
+inline constexpr int kPaintBandRows = 90;
 
-// Runs `draw` once per band of `area`, `bandRows` high, with the painter clipped to that band.
-template <typename Draw>
-void PaintInBands(QPainter& painter, const QRect& area, Draw draw, int bandRows = kPaintBandRows) {
-    for (int top = area.top(); top <= area.bottom(); top += bandRows) {
-        const int rows = std::min(bandRows, area.bottom() + 1 - top);
+// Runs `draw` once per band of `area`, with the painter clipped to that band.
+template <typename Draw> void PaintInBands(QPainter& painter, const QRect& area, Draw draw) {
+    for (int top = area.top(); top <= area.bottom(); top += kPaintBandRows) {
+        const int rows = std::min(kPaintBandRows, area.bottom() + 1 - top);
         painter.setClipRect(QRect(area.left(), top, area.width(), rows));
         draw();
     }
