@@ -60,6 +60,9 @@ for run in $(seq "$runs"); do
     }' | tee -a "$results"
 done
 median() { awk -v f="$1" '{print $f}' "$results" | sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+lowest() { awk -v f="$1" '{print $f}' "$results" | sort -n | head -n1; }
 printf "median %13.1f %9.1f %15.1f %9.1f %18.3f %7.3f\n" \
     "$(median 2)" "$(median 3)" "$(median 4)" "$(median 5)" "$(median 6)" "$(median 7)"
+# The quickest start of each program, the one least disturbed by the rest of the machine.
+awk -v e="$(lowest 2)" -v b="$(lowest 4)" 'BEGIN { printf "least %14.1f %25.1f %28.3f\n", e, b, e / b }'
 echo "($runs alternating pairs; window $window_size; load average before: $load, after: $(cut -d' ' -f1-3 /proc/loadavg))"
