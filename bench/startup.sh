@@ -4,9 +4,10 @@
 # idle, and its peak resident memory then. Prints every run, the medians and the median of the
 # ratios editor/bare, pair by pair.
 # Usage: xvfb-run -a -s "-screen 0 1024x768x24" bench/startup.sh [build/vexlorn] [build/bench/bare_window] [runs]
+# The first program may be given with its arguments, as one word: "build/bench/one_of_each_window 641x252".
 set -euo pipefail
 source "$(dirname "$0")/wait_for_window.sh"
-editor=${1:-build/vexlorn}
+read -ra editor <<<"${1:-build/vexlorn}"
 bare=${2:-build/bench/bare_window}
 runs=${3:-20}
 
@@ -46,14 +47,14 @@ measure() {
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 # One run of each first, not counted: it fills the file cache and gives the editor's size.
 window_size=""
-measure "$editor" >/dev/null
+measure "${editor[@]}" >/dev/null
 measure "$bare" "$window_size" >/dev/null
 
 results=$(mktemp)
 trap 'kill $wm 2>/dev/null || true; rm -f "$results"' EXIT
 echo "run   editor: CPU ms  peak MiB    bare: CPU ms  peak MiB    editor/bare: CPU  memory"
 for run in $(seq "$runs"); do
-    read -r editor_us editor_kib < <(measure "$editor")
+    read -r editor_us editor_kib < <(measure "${editor[@]}")
     read -r bare_us bare_kib < <(measure "$bare" "$window_size")
     awk -v run="$run" -v e="$editor_us" -v ek="$editor_kib" -v b="$bare_us" -v bk="$bare_kib" 'BEGIN {
         printf "%3d %15.1f %9.1f %15.1f %9.1f %18.3f %7.3f\n", run, e / 1000, ek / 1024, b / 1000, bk / 1024, e / b, ek / bk

@@ -1,0 +1,51 @@
+// The floor of the editor's start-up among the toolkit's controls: the bare window with one control
+// of each kind that the editor shows, made by the editor's own code from the first row of each kind in
+// its layout table. Against the bare window it gives what using those kinds of control at all costs a
+// start-up; against the editor, what its 59 controls cost beyond that.
+// Usage: one_of_each_window WIDTHxHEIGHT, the editor window's size (bench/startup.sh reads it).
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTabBar>
+#include <cstdio>
+
+#include "app/show_centred.h"
+#include "bench/bare_window.h"
+#include "editor/caption_size.h"
+#include "editor/create_control.h"
+#include "editor/editor_layout.h"
+#include "editor/tab_strip.h"
+#include "ui/twips.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QStringList size =
+        argc == 2 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x')) : QStringList();
+    if (size.size() != 2) {
+        std::fprintf(stderr, "usage: one_of_each_window WIDTHxHEIGHT\n");
+        return 2;
+    }
+    QMainWindow window;
+    vexlorn::bench::MakeBareWindow(window, QSize(size[0].toInt(), size[1].toInt()));
+    auto* client = new QWidget(&window);
+    window.setCentralWidget(client);
+    QSet<vexlorn::ControlKind> made;
+    for (const vexlorn::ControlPlace& place : vexlorn::EditorLayout()) {
+        if (made.contains(place.kind))
+            continue;
+        made.insert(place.kind);
+        QWidget* control = vexlorn::CreateControl(place, client);
+        control->setGeometry(vexlorn::Pixels(place.left), vexlorn::Pixels(place.top),
+                             vexlorn::Pixels(place.width), vexlorn::Pixels(place.height));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->resize(vexlorn::CaptionSize(*label, label->text()));
+        if (auto* strip = qobject_cast<vexlorn::TabStrip*>(control))
+            strip->bar()->setFocus(); // the editor starts with the keyboard on its first tab strip
+    }
+    vexlorn::ShowCentredOnScreen(window);
+    return QApplication::exec();
+}
