@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QSize>
-#include <QString>
-#include <QStringList>
 #include <cstdio>
 
 #include "app/show_centred.h"
@@ -12,14 +10,13 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QStringList size =
-        argc == 2 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x')) : QStringList();
-    if (size.size() != 2) {
+    const QSize size = vexlorn::bench::SizeArgument(argc, argv);
+    if (!size.isValid()) {
         std::fprintf(stderr, "usage: bare_window WIDTHxHEIGHT\n");
         return 2;
     }
     QMainWindow window;
-    vexlorn::bench::MakeBareWindow(window, QSize(size[0].toInt(), size[1].toInt()));
+    vexlorn::bench::MakeBareWindow(window, size);
     vexlorn::ShowCentredOnScreen(window);
     return QApplication::exec();
 }

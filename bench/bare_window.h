@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSize>
+#include <QString>
+#include <QStringList>
 
 #include "editor/editor_font.h"
 
@@ -24,6 +26,14 @@ inline void MakeBareWindow(QMainWindow& window, QSize size) {
     file->addAction(QStringLiteral("&Exit"));
     window.menuBar()->addAction(QStringLiteral("&About"));
     window.setFixedSize(size);
+}
+
+// The window size that a baseline program is given on its command line, WIDTHxHEIGHT (the editor
+// window's, which bench/startup.sh reads); an invalid size when it is given none.
+inline QSize SizeArgument(int argc, char* argv[]) {
+    const QStringList size =
+        argc == 2 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x')) : QStringList();
+    return size.size() == 2 ? QSize(size[0].toInt(), size[1].toInt()) : QSize();
 }
 
 } // namespace vexlorn::bench

@@ -8,8 +8,6 @@
 #include <QMainWindow>
 #include <QSet>
 #include <QSize>
-#include <QString>
-#include <QStringList>
 #include <QTabBar>
 #include <cstdio>
 
@@ -23,14 +21,13 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QStringList size =
-        argc == 2 ? QString::fromLocal8Bit(argv[1]).split(QLatin1Char('x')) : QStringList();
-    if (size.size() != 2) {
+    const QSize size = vexlorn::bench::SizeArgument(argc, argv);
+    if (!size.isValid()) {
         std::fprintf(stderr, "usage: one_of_each_window WIDTHxHEIGHT\n");
         return 2;
     }
     QMainWindow window;
-    vexlorn::bench::MakeBareWindow(window, QSize(size[0].toInt(), size[1].toInt()));
+    vexlorn::bench::MakeBareWindow(window, size);
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
     QSet<vexlorn::ControlKind> made;
