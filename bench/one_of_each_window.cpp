@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPoint>
 #include <QSet>
 #include <QSize>
 #include <QTabBar>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/show_centred.h"
@@ -18,6 +20,27 @@
 #include "editor/editor_layout.h"
 #include "editor/tab_strip.h"
 #include "ui/twips.h"
+
+namespace {
+
+// Where a control of the layout table stands in the window's client area, in twips: its place plus
+// the places of the containers that hold it.
+QPoint TwipsInClient(const vexlorn::ControlPlace& place) {
+    const auto layout = vexlorn::EditorLayout();
+    QPoint at(place.left, place.top);
+    for (const char* container = place.container; qstrcmp(container, "frmEditor") != 0;) {
+        const auto holder = std::find_if(layout.begin(), layout.end(), [&](const vexlorn::ControlPlace& row) {
+            return qstrcmp(row.name, container) == 0;
+        });
+        if (holder == layout.end())
+            break;
+        at += QPoint(holder->left, holder->top);
+        container = holder->container;
+    }
+    return at;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -36,8 +59,9 @@ int main(int argc, char* argv[]) {
             continue;
         made.insert(place.kind);
         QWidget* control = vexlorn::CreateControl(place, client);
-        control->setGeometry(vexlorn::Pixels(place.left), vexlorn::Pixels(place.top),
-                             vexlorn::Pixels(place.width), vexlorn::Pixels(place.height));
+        const QPoint at = TwipsInClient(place);
+        control->setGeometry(vexlorn::Pixels(at.x()), vexlorn::Pixels(at.y()), vexlorn::Pixels(place.width),
+                             vexlorn::Pixels(place.height));
         if (auto* label = qobject_cast<QLabel*>(control))
             label->resize(vexlorn::CaptionSize(*label, label->text()));
         if (auto* strip = qobject_cast<vexlorn::TabStrip*>(control))
