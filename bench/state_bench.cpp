@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "state/character_record.h"
+#include "state/kept_regions.h"
 #include "state/load_save.h"
 #include "state/numeric_text.h"
 
@@ -75,6 +76,13 @@ class StateFiles {
     std::map<std::int64_t, fs::path> paths_;
 };
 
+// A save of a file that nobody else writes never stops at a changed file.
+void Save(benchmark::State& state, const fs::path& path, StateImage& image, StatePanel& panel,
+          KeptRegions& kept) {
+    if (SaveState(path, image, panel, kept) != SaveOutcome::Done)
+        state.SkipWithError("the file changed under the benchmark");
+}
+
 StateFiles& Files() {
     static StateFiles files;
     return files;
@@ -89,8 +97,9 @@ void BM_LoadState(benchmark::State& state) {
     const fs::path& path = Files().Of(state.range(0));
     StateImage image;
     QuietPanel panel;
+    KeptRegions kept;
     for (auto _ : state) {
-        LoadState(path, image, panel);
+        LoadState(path, image, panel, kept);
         benchmark::DoNotOptimize(image);
     }
 }
@@ -100,9 +109,10 @@ void BM_SaveState(benchmark::State& state) {
     const fs::path& path = Files().Of(state.range(0));
     StateImage image;
     QuietPanel panel;
-    LoadState(path, image, panel);
+    KeptRegions kept;
+    LoadState(path, image, panel, kept);
     for (auto _ : state)
-        SaveState(path, image, panel); // writes the regions, then loads the file again
+        Save(state, path, image, panel, kept); // writes and flushes the block, then loads the file again
 }
 BENCHMARK(BM_SaveState)->Apply(Sizes);
 
@@ -113,26 +123,28 @@ struct Span {
     std::size_t offset;
     std::size_t length;
 };
-constexpr std::array<Span, 5> kRegions = {{{256, 256}, {192, 32}, {224, 32}, {27, 1}, {28, 4}}};
+constexpr std::array<Span, 6> kLoadReads = {{{256, 256}, {192, 32}, {224, 32}, {27, 1}, {28, 4}, {33, 2}}};
+using Buffer = std::array<std::uint8_t, kStateBlockSize>;
 
-bool FloorLoad(const char* path, std::array<std::uint8_t, 256>& buffer) {
+bool FloorLoad(const char* path, Buffer& buffer) {
     const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     bool read = true;
-    for (const Span& region : kRegions)
+    for (const Span& region : kLoadReads)
         read = ::pread(fd, buffer.data(), region.length, static_cast<off_t>(region.offset)) >= 0 && read;
     return ::close(fd) == 0 && read;
 }
 
-bool FloorSave(const char* path, std::array<std::uint8_t, 256>& buffer) {
+// The block read, written back whole and, with `flush`, flushed to the disk; then the reload.
+bool FloorSave(const char* path, Buffer& buffer, bool flush = true) {
     const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    bool written = true;
-    for (const Span& region : kRegions)
-        written =
-            ::pwrite(fd, buffer.data(), region.length, static_cast<off_t>(region.offset)) >= 0 && written;
+    const bool written =
+        ::pread(fd, buffer.data(), buffer.size(), 0) >= 0 &&
+        ::pwrite(fd, buffer.data(), buffer.size(), 0) == static_cast<ssize_t>(buffer.size()) &&
+        (!flush || ::fdatasync(fd) == 0);
     return ::close(fd) == 0 && written && FloorLoad(path, buffer);
 }
 
@@ -176,11 +188,12 @@ void BM_LoadStateVsFloor(benchmark::State& state) {
     const fs::path& path = Files().Of(state.range(0));
     StateImage image;
     QuietPanel panel;
-    std::array<std::uint8_t, 256> buffer{};
+    KeptRegions kept;
+    Buffer buffer{};
     Paired(
         state,
         [&] {
-            LoadState(path, image, panel);
+            LoadState(path, image, panel, kept);
             benchmark::DoNotOptimize(image);
         },
         [&] {
@@ -195,10 +208,11 @@ void BM_SaveStateVsFloor(benchmark::State& state) {
     const fs::path& path = Files().Of(state.range(0));
     StateImage image;
     QuietPanel panel;
-    LoadState(path, image, panel);
-    std::array<std::uint8_t, 256> buffer{};
+    KeptRegions kept;
+    LoadState(path, image, panel, kept);
+    Buffer buffer{};
     Paired(
-        state, [&] { SaveState(path, image, panel); },
+        state, [&] { Save(state, path, image, panel, kept); },
         [&] {
             if (!FloorSave(path.c_str(), buffer))
                 state.SkipWithError("the floor's save failed");
@@ -206,6 +220,18 @@ void BM_SaveStateVsFloor(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_SaveStateVsFloor)->Apply(Sizes);
+
+// What the flush costs a player: the floor's save of the 512-byte file in wall-clock time, the
+// wait for the disk included, with the flush (1) and without it (0).
+void BM_SaveFloorFlushWallTime(benchmark::State& state) {
+    const fs::path& path = Files().Of(512);
+    const bool flush = state.range(0) != 0;
+    Buffer buffer{};
+    for (auto _ : state)
+        if (!FloorSave(path.c_str(), buffer, flush))
+            state.SkipWithError("the floor's save failed");
+}
+BENCHMARK(BM_SaveFloorFlushWallTime)->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 #endif
 

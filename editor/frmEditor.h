@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "state/kept_regions.h"
 #include "state/state_image.h"
 
 class QFileDialog;
@@ -58,10 +59,13 @@ class frmEditor : public QMainWindow {
     // The open-file dialog, made on first use and kept for the window's life.
     QFileDialog* OSdlg();
     void returnFromDialog(QWidget* focusBefore);
+    // Asks whether a save may replace what someone else wrote into the file since the Load.
+    bool overwriteChangedFile();
 
     std::unique_ptr<EditorControls> ui_;
     std::unique_ptr<EditorStatePanel> panel_;
     StateImage image_;
+    KeptRegions kept_; // the file's bytes as the last Load or Save saw them
     std::uint8_t CurrentCharacter = 0;
     QFileDialog* fileDialog_ = nullptr;
     QString stateFileName_;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include "about/frmAbout.h"
@@ -29,6 +30,7 @@ QString LoadFailureMessage(FileStep step) {
         return QObject::tr("Could not open the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
     case FileStep::Read:
     case FileStep::Write:
+    case FileStep::Flush:
         return QObject::tr("Could not read the state file\n\"%1\":\n%2.\n\n"
                            "Only what was read before the failure is shown.");
     case FileStep::Close:
@@ -45,14 +47,33 @@ QString SaveFailureMessage(FileStep step) {
         return QObject::tr("Could not open the state file\n\"%1\":\n%2.\n\n"
                            "Nothing was written. Your edits are kept: you can try Save again.");
     case FileStep::Read:
+        return QObject::tr("Could not read the state file\n\"%1\":\n%2.\n\n"
+                           "Nothing was written. Your edits are kept: you can try Save again.");
     case FileStep::Write:
         return QObject::tr("Could not write the state file\n\"%1\":\n%2.\n\n"
                            "The file may be partly written. Your edits are kept: you can try Save again.");
+    case FileStep::Flush:
+        return QObject::tr(
+            "Could not flush the state file to the disk\n\"%1\":\n%2.\n\n"
+            "The file may not be safely written. Your edits are kept: you can try Save again.");
     case FileStep::Close:
         return QObject::tr("Could not close the state file\n\"%1\":\n%2.\n\n"
                            "The file may be partly written. Your edits are kept: you can try Save again.");
     }
     return {};
+}
+
+// A save on the disk whose reload failed: the window still shows what was saved.
+QString ReloadFailureMessage() {
+    return QObject::tr("Saved the state file\n\"%1\",\nbut could not read it back:\n%2.\n\n"
+                       "The window shows the values that were saved.");
+}
+
+// The question before a save overwrites what another program wrote: %1 is the file.
+QString ChangedFileQuestion() {
+    return QObject::tr("The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
+                       "such as the emulator, has written to it.\n\n"
+                       "Saving replaces those changes with the values shown here.");
 }
 
 // The chosen file's path as the system names it: no conversion through a code page can lose a
@@ -100,7 +121,7 @@ void frmEditor::mnuFileLoad_Click() {
     stateFileName_ = dialog->selectedFiles().constFirst();
     ui_->vsItem->setValue(kFirstSlot); // the load fills the panel for slot 1, and its handlers store there
     try {
-        LoadState(StatePath(stateFileName_), image_, *panel_);
+        LoadState(StatePath(stateFileName_), image_, *panel_, kept_);
     } catch (const StateFileError& error) {
         QMessageBox::warning(this, tr("Load"),
                              Filled(LoadFailureMessage(error.step()), stateFileName_, error));
@@ -112,10 +133,31 @@ void frmEditor::mnuFileLoad_Click() {
     tbsOptions_Click();
 }
 
+bool frmEditor::overwriteChangedFile() {
+    QMessageBox question(QMessageBox::Warning, tr("Save"),
+                         ChangedFileQuestion().arg(QDir::toNativeSeparators(stateFileName_)),
+                         QMessageBox::NoButton, this);
+    const QAbstractButton* overwrite = question.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.setEscapeButton(QMessageBox::Cancel); // also what closing the box means
+    question.exec();
+    return question.clickedButton() == overwrite;
+}
+
 void frmEditor::mnuFileSave_Click() {
     QWidget* focusBefore = QApplication::focusWidget();
+    const std::filesystem::path path = StatePath(stateFileName_);
     try {
-        SaveState(StatePath(stateFileName_), image_, *panel_);
+        if (SaveState(path, image_, *panel_, kept_) == SaveOutcome::FileChanged) {
+            const bool overwrite = overwriteChangedFile();
+            returnFromDialog(focusBefore);
+            if (overwrite)
+                (void)SaveState(path, image_, *panel_, kept_, IfFileChanged::Overwrite);
+        }
+    } catch (const ReloadAfterSaveError& error) {
+        QMessageBox::warning(this, tr("Save"), Filled(ReloadFailureMessage(), stateFileName_, error));
+        returnFromDialog(focusBefore);
     } catch (const StateFileError& error) {
         QMessageBox::warning(this, tr("Save"),
                              Filled(SaveFailureMessage(error.step()), stateFileName_, error));

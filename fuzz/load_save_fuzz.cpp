@@ -113,13 +113,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     StateImage image;
     FakePanel panel(image);
-    RunWithoutFailure([&] { LoadState(path, image, panel); });
+    KeptRegions kept;
+    RunWithoutFailure([&] { LoadState(path, image, panel, kept); });
     CheckLoad(before, image, panel);
     const StateImage loaded = image;
 
     panel.haveAllJobs = haveAllJobs;
     panel.ScrollTo(slotAtSave);
-    RunWithoutFailure([&] { SaveState(path, image, panel); });
+    RunWithoutFailure([&] {
+        Require(SaveState(path, image, panel, kept) == SaveOutcome::Done,
+                "a file that nobody else wrote since the load is never found changed");
+    });
     Require(panel.busyCount == panel.restoreCount, "the save restores the pointer");
     Require(panel.slot == 1, "the save leaves the scroller at slot 1");
 

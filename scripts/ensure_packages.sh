@@ -10,6 +10,7 @@ vexlorn_packages=(
   fonts-liberation                      # metric-compatible faces for "Arial" and "Courier New"
   xvfb xauth xdotool openbox x11-utils imagemagick # the real program under an X server: driven, its windows read, photographed
   e2fsprogs                             # chattr, for files that refuse writes even to root
+  strace                                # saves killed or failed at each of their system calls
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 # the accessibility bus, read as a screen reader would
   dpkg-dev file                         # the Debian package: dpkg-shlibdeps finds its dependencies
   desktop-file-utils appstream x11-utils # validators of the desktop entry and metainfo; xprop

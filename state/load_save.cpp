@@ -1,10 +1,12 @@
 #include "state/load_save.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "state/kept_regions.h"
 #include "state/numeric_text.h"
 #include "state/state_file.h"
 
@@ -23,15 +25,19 @@ class BusyPointer {
     StatePanel& panel_;
 };
 
-template <std::size_t N> std::array<std::uint8_t, N> ReadRegion(StateFile& file, Region region) {
-    static_assert(N > 0);
-    std::array<std::uint8_t, N> bytes{};
-    file.Read(PlaceOf(region).offset, bytes);
+// Reads the region and keeps what the file held there for the next save's check.
+template <Region R>
+std::array<std::uint8_t, PlaceOf(R).length> ReadRegion(StateFile& file, KeptRegions& kept) {
+    std::array<std::uint8_t, PlaceOf(R).length> bytes{};
+    kept.Keep(R, bytes, file.Read(PlaceOf(R).offset, bytes));
     return bytes;
 }
 
-void WriteRegion(StateFile& file, Region region, std::span<const std::uint8_t> bytes) {
-    file.Write(PlaceOf(region).offset, bytes);
+using Block = std::array<std::uint8_t, kStateBlockSize>;
+
+void Patch(Block& block, Region region, std::span<const std::uint8_t> bytes) {
+    std::copy(bytes.begin(), bytes.end(),
+              block.begin() + static_cast<std::ptrdiff_t>(PlaceOf(region).offset));
 }
 
 constexpr std::size_t kCharactersLength = PlaceOf(Region::Characters).length;
@@ -69,52 +75,75 @@ std::int32_t SignedFromLittleEndian(const std::array<std::uint8_t, 4>& bytes) {
 
 } // namespace
 
-void LoadState(const std::filesystem::path& path, StateImage& image, StatePanel& panel) {
+void LoadState(const std::filesystem::path& path, StateImage& image, StatePanel& panel, KeptRegions& kept) {
     if (path.empty())
         return;
+    kept.Forget();
     BusyPointer busy(panel);
     StateFile file(path, StateFile::Access::ReadWriteOrReadOnly);
 
     // Cleared first, so that a read that fails midway leaves zeros, never the last file's records.
     image.Characters = {};
-    DecodeCharacters(ReadRegion<kCharactersLength>(file, Region::Characters), image);
+    DecodeCharacters(ReadRegion<Region::Characters>(file, kept), image);
 
-    image.ItemIds = ReadRegion<kInventorySlots>(file, Region::ItemIds);
+    image.ItemIds = ReadRegion<Region::ItemIds>(file, kept);
     // The list's handler stores into the slot that the scroller names: slot 1 here.
     panel.SelectItem(image.itemId(1));
 
-    image.ItemAmounts = ReadRegion<kInventorySlots>(file, Region::ItemAmounts);
+    image.ItemAmounts = ReadRegion<Region::ItemAmounts>(file, kept);
     panel.SetAmountText(std::to_string(image.itemAmount(1)));
 
-    image.CPoints = ReadRegion<1>(file, Region::CPoints)[0];
+    image.CPoints = ReadRegion<Region::CPoints>(file, kept)[0];
     panel.SetCPointsText(std::to_string(image.CPoints));
 
-    image.Money = SignedFromLittleEndian(ReadRegion<4>(file, Region::Money));
+    image.Money = SignedFromLittleEndian(ReadRegion<Region::Money>(file, kept));
     panel.SetMoneyText(std::to_string(image.Money)); // the box's clamp shows a negative sum as "0"
+
+    // Shown nowhere, but a save with "Have All Jobs" checked writes them.
+    ReadRegion<Region::JobFlags>(file, kept);
 
     file.Close();
 }
 
-void SaveState(const std::filesystem::path& path, StateImage& image, StatePanel& panel) {
+SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, StatePanel& panel,
+                      KeptRegions& kept, IfFileChanged ifChanged) {
     if (path.empty())
-        return;
+        return SaveOutcome::Done;
     {
         BusyPointer busy(panel);
         StateFile file(path, StateFile::Access::ReadWrite);
 
-        WriteRegion(file, Region::Characters, EncodeCharacters(image));
-        WriteRegion(file, Region::ItemIds, image.ItemIds);
-        WriteRegion(file, Region::ItemAmounts, image.ItemAmounts);
-        WriteRegion(file, Region::CPoints, LittleEndian(RoundToByte(NumericValue(panel.CPointsText()))));
-        WriteRegion(file, Region::Money, LittleEndian(RoundToInt32(NumericValue(panel.MoneyText()))));
-        if (panel.HaveAllJobsChecked())
-            WriteRegion(file, Region::JobFlags, std::array<std::uint8_t, 2>{0xFF, 0xFF});
+        // One block, read, patched and written whole: a save cut short at any point leaves the
+        // old head of the file or the new one, never a mix of the two.
+        Block block{};
+        const std::size_t had = file.Read(0, block);
+        const auto cPoints = LittleEndian(RoundToByte(NumericValue(panel.CPointsText())));
+        const auto money = LittleEndian(RoundToInt32(NumericValue(panel.MoneyText())));
+        const bool allJobs = panel.HaveAllJobsChecked();
+        if (ifChanged == IfFileChanged::Stop && kept.ChangedIn(block, had, allJobs))
+            return SaveOutcome::FileChanged;
+
+        Patch(block, Region::Characters, EncodeCharacters(image));
+        Patch(block, Region::ItemIds, image.ItemIds);
+        Patch(block, Region::ItemAmounts, image.ItemAmounts);
+        Patch(block, Region::CPoints, cPoints);
+        Patch(block, Region::Money, money);
+        if (allJobs)
+            Patch(block, Region::JobFlags, std::array<std::uint8_t, 2>{0xFF, 0xFF});
+        file.Write(0, block);
+        kept.KeepBlock(block); // what the file now holds, even if the flush fails
+        file.Flush();
 
         // The reload fills the panel for slot 1, and its handlers store into the scroller's slot.
         panel.SetSlot(1);
         file.Close();
     }
-    LoadState(path, image, panel);
+    try {
+        LoadState(path, image, panel, kept);
+    } catch (const StateFileError& reload) {
+        throw ReloadAfterSaveError(reload);
+    }
+    return SaveOutcome::Done;
 }
 
 } // namespace vexlorn

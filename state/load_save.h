@@ -3,20 +3,30 @@
 
 #include <filesystem>
 
+#include "state/kept_regions.h"
 #include "state/state_image.h"
 #include "state/state_panel.h"
 
 namespace vexlorn {
 
-// Reads five regions of the file into the image and shows slot 1, the C points and the money
-// on the panel. The panel's scroller must stand at slot 1. An empty path does nothing. The path
-// reaches the system as it is: UTF-16 on Windows, its own bytes elsewhere.
+// Reads the regions of the file into the image and shows slot 1, the C points and the money on
+// the panel; keeps what it read, the job flags too, for the next save's check. The panel's
+// scroller must stand at slot 1. An empty path does nothing. The path reaches the system as it
+// is: UTF-16 on Windows, its own bytes elsewhere.
 // Throws StateFileError at the step that failed; what was read before it stays read.
-void LoadState(const std::filesystem::path& path, StateImage& image, StatePanel& panel);
+void LoadState(const std::filesystem::path& path, StateImage& image, StatePanel& panel, KeptRegions& kept);
+
+enum class IfFileChanged { Stop, Overwrite };
+enum class SaveOutcome { Done, FileChanged };
 
 // Writes the regions back in place (C points and money from their boxes, the job flags only
-// while "Have All Jobs" is checked), puts the scroller at slot 1 and loads the file again.
-// An empty path does nothing. Throws StateFileError at the step that failed, before the reload.
-void SaveState(const std::filesystem::path& path, StateImage& image, StatePanel& panel);
+// while "Have All Jobs" is checked) in one write of the file's first 512 bytes, flushes it to
+// the disk, puts the scroller at slot 1 and loads the file again. Before it writes, it reads
+// what it would overwrite: if someone else has changed any of it since the load, it stops with
+// FileChanged and writes nothing, unless told to overwrite. An empty path does nothing.
+// Throws StateFileError at the step that failed, before the reload; ReloadAfterSaveError when
+// the save is written and flushed but its reload fails.
+[[nodiscard]] SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, StatePanel& panel,
+                                    KeptRegions& kept, IfFileChanged ifChanged = IfFileChanged::Stop);
 
 } // namespace vexlorn

@@ -96,6 +96,13 @@ long long WriteAt(int descriptor, std::uint64_t offset, const std::uint8_t* byte
     return -1;
 }
 
+int FlushFile(int descriptor) {
+    if (::FlushFileBuffers(HandleOf(descriptor)))
+        return 0;
+    errno = ErrnoOf(::GetLastError());
+    return -1;
+}
+
 int CloseFile(int descriptor) {
     return ::_close(descriptor);
 }
@@ -116,6 +123,11 @@ long long ReadAt(int descriptor, std::uint64_t offset, std::uint8_t* into, std::
 
 long long WriteAt(int descriptor, std::uint64_t offset, const std::uint8_t* bytes, std::size_t count) {
     return ::pwrite(descriptor, bytes, count, static_cast<off_t>(offset));
+}
+
+// The file's data alone: its times can wait, the bytes that a save wrote cannot.
+int FlushFile(int descriptor) {
+    return ::fdatasync(descriptor);
 }
 
 int CloseFile(int descriptor) {
@@ -158,7 +170,7 @@ void StateFile::Fail(FileStep step, int error) {
     throw StateFileError(step, path_, error != 0 ? std::strerror(error) : "unknown error");
 }
 
-void StateFile::Read(std::size_t offset, std::span<std::uint8_t> into) {
+std::size_t StateFile::Read(std::size_t offset, std::span<std::uint8_t> into) {
     if (!WithinFile(offset, into.size()))
         Fail(FileStep::Read, EINVAL);
     std::size_t done = 0;
@@ -174,6 +186,7 @@ void StateFile::Read(std::size_t offset, std::span<std::uint8_t> into) {
         done += static_cast<std::size_t>(got);
     }
     std::fill(into.begin() + static_cast<std::ptrdiff_t>(done), into.end(), std::uint8_t{0});
+    return done;
 }
 
 void StateFile::Write(std::size_t offset, std::span<const std::uint8_t> bytes) {
@@ -188,6 +201,12 @@ void StateFile::Write(std::size_t offset, std::span<const std::uint8_t> bytes) {
             Fail(FileStep::Write, put < 0 ? errno : EIO);
         done += static_cast<std::size_t>(put);
     }
+}
+
+void StateFile::Flush() {
+    while (FlushFile(descriptor_) != 0)
+        if (errno != EINTR)
+            Fail(FileStep::Flush, errno);
 }
 
 void StateFile::Close() {

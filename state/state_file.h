@@ -23,10 +23,12 @@ class StateFile {
     StateFile(const StateFile&) = delete;
     StateFile& operator=(const StateFile&) = delete;
 
-    // Bytes beyond the end of the file read as zeros.
-    void Read(std::size_t offset, std::span<std::uint8_t> into);
+    // Bytes beyond the end of the file read as zeros. Returns how many of them the file had.
+    std::size_t Read(std::size_t offset, std::span<std::uint8_t> into);
     // Writing past the end lengthens the file; the gap, if any, becomes zeros.
     void Write(std::size_t offset, std::span<const std::uint8_t> bytes);
+    // Waits until what was written is on the disk itself, not just in the system's cache.
+    void Flush();
     // Closes now and reports the system's refusal; the destructor closes silently.
     void Close();
 

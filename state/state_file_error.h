@@ -9,7 +9,7 @@
 namespace vexlorn {
 
 // The step of a load or save at which the system refused.
-enum class FileStep { Open, Read, Write, Close };
+enum class FileStep { Open, Read, Write, Flush, Close };
 
 // The step's verb in English, for the exception's own text (the window words its messages itself).
 constexpr const char* VerbOf(FileStep step) {
@@ -20,6 +20,8 @@ constexpr const char* VerbOf(FileStep step) {
         return "read";
     case FileStep::Write:
         return "write";
+    case FileStep::Flush:
+        return "flush";
     case FileStep::Close:
         return "close";
     }
@@ -46,6 +48,13 @@ class StateFileError : public std::runtime_error {
     FileStep step_;
     std::string path_;
     std::string reason_;
+};
+
+// A save that reached the disk, whose reload then failed: the file holds the edits, but the
+// window could not read them back.
+class ReloadAfterSaveError : public StateFileError {
+  public:
+    explicit ReloadAfterSaveError(const StateFileError& reload) : StateFileError(reload) {}
 };
 
 } // namespace vexlorn

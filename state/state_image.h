@@ -52,4 +52,14 @@ constexpr RegionPlace PlaceOf(Region region) {
     return kRegions[static_cast<std::size_t>(region)];
 }
 
+// The head of the file that holds all six regions: a save reads it, patches the regions into it
+// and writes it back whole.
+inline constexpr std::size_t kStateBlockSize = 512;
+static_assert([] {
+    for (const RegionPlace& place : kRegions)
+        if (place.offset + place.length > kStateBlockSize)
+            return false;
+    return true;
+}());
+
 } // namespace vexlorn

@@ -52,7 +52,8 @@ Bytes FileBytes() {
 }
 
 // Every failure ends the routine at once: the pointer comes back, the handle is closed, no
-// box is touched, and the message names the file and the system's reason.
+// box is changed (a save reads the boxes before its one write), and the message names the file
+// and the system's reason.
 void ExpectFailure(const Attempt& attempt, const fs::path& path, FileStep step, int error) {
     ASSERT_TRUE(attempt.threw);
     EXPECT_EQ(attempt.step, step);
@@ -63,7 +64,11 @@ void ExpectFailure(const Attempt& attempt, const fs::path& path, FileStep step, 
     EXPECT_EQ(attempt.busyCount, 1);
     EXPECT_EQ(attempt.restoreCount, 1);
     EXPECT_EQ(attempt.descriptorsAfter, attempt.descriptorsBefore);
-    EXPECT_EQ(attempt.calls, (std::vector<std::string>{"ShowBusyPointer", "RestorePointer"}));
+    std::vector<std::string> changes = attempt.calls;
+    std::erase_if(changes, [](const std::string& call) {
+        return call == "CPointsText" || call == "MoneyText" || call == "HaveAllJobsChecked";
+    });
+    EXPECT_EQ(changes, (std::vector<std::string>{"ShowBusyPointer", "RestorePointer"}));
 }
 
 void ExpectLoaded(const Attempt& attempt, const Bytes& bytes) {
@@ -231,7 +236,8 @@ TEST(ReadFailure, UnmappedMemoryFailsTheLoadAtTheRead) {
     EXPECT_EQ(load.image.ItemIds, HeldImage().ItemIds) << "nothing after the failed read may run";
 }
 
-// A pipe opens like a file but cannot seek, so the first read or write fails.
+// A pipe opens like a file but cannot seek, so the first read fails: a save, too, reads the
+// file's head before it writes.
 class PipeFailureTest : public ::testing::TestWithParam<Operation> {
   protected:
     TempFolder folder;
@@ -246,7 +252,7 @@ TEST_P(PipeFailureTest, FirstTransferFailsWithItsReason) {
 
     const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
 
-    ExpectFailure(attempt, path, GetParam() == Operation::Load ? FileStep::Read : FileStep::Write, ESPIPE);
+    ExpectFailure(attempt, path, FileStep::Read, ESPIPE);
     // Nothing after the failed step ran: the regions read later keep what the editor held.
     EXPECT_EQ(attempt.image.ItemIds, HeldImage().ItemIds);
     EXPECT_EQ(attempt.image.ItemAmounts, HeldImage().ItemAmounts);

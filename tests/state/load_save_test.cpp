@@ -45,13 +45,14 @@ class LoadSaveTest : public ::testing::Test {
         EXPECT_EQ(panel.busyCount, panel.restoreCount);
     }
 
-    void Load() { LoadState(path, image, panel); }
-    void Save() { SaveState(path, image, panel); }
+    void Load() { LoadState(path, image, panel, kept); }
+    void Save() { ASSERT_EQ(SaveState(path, image, panel, kept), SaveOutcome::Done); }
 
     TempFolder folder;
     std::filesystem::path path = folder.File("quendra.sav");
     StateImage image;
     FakePanel panel{image};
+    KeptRegions kept;
 };
 
 TEST_F(LoadSaveTest, EmptyPathDoesNothingAtAll) {
@@ -64,8 +65,8 @@ TEST_F(LoadSaveTest, EmptyPathDoesNothingAtAll) {
     // A relative path would land in the working folder, so look there for a stray file.
     const auto workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    LoadState("", image, panel);
-    SaveState("", image, panel);
+    LoadState("", image, panel, kept);
+    EXPECT_EQ(SaveState("", image, panel, kept), SaveOutcome::Done);
     std::filesystem::current_path(workingFolder);
 
     EXPECT_TRUE(panel.calls.empty());
@@ -218,7 +219,7 @@ class ShortFileTest : public LoadSaveTest, public ::testing::WithParamInterface<
 TEST_P(ShortFileTest, LoadsZerosBeyondTheEnd) {
     const std::filesystem::path fullPath = folder.File("full.sav");
     WriteFile(fullPath, RandomBytes(512, 99));
-    LoadState(fullPath, image, panel);
+    LoadState(fullPath, image, panel, kept);
 
     const Bytes bytes = RandomBytes(GetParam(), 5);
     WriteFile(path, bytes);

@@ -41,6 +41,7 @@
 #endif
 
 #include "state/box_limits.h"
+#include "state/kept_regions.h"
 #include "state/load_save.h"
 #include "state/numeric_text.h"
 #include "state/state_file_error.h"
@@ -432,12 +433,13 @@ inline Attempt RunOperation(Operation operation, const std::filesystem::path& pa
     panel.TypeCPoints(std::to_string(start.CPoints));
     panel.TypeMoney(std::to_string(start.Money));
     panel.calls.clear();
+    KeptRegions kept; // nothing loaded before: a save finds no change to stop at
     attempt.descriptorsBefore = OpenDescriptorCount();
     try {
         if (operation == Operation::Load)
-            LoadState(path, attempt.image, panel);
-        else
-            SaveState(path, attempt.image, panel);
+            LoadState(path, attempt.image, panel, kept);
+        else if (SaveState(path, attempt.image, panel, kept) != SaveOutcome::Done)
+            throw std::logic_error("a save with nothing loaded stopped at a changed file");
     } catch (const StateFileError& error) {
         attempt.threw = true;
         attempt.step = error.step();

@@ -45,6 +45,7 @@ class UnicodePathTest : public ::testing::TestWithParam<NameCase> {
     fs::path path = folder.File(GetParam().name);
     StateImage image;
     FakePanel panel{image};
+    KeptRegions kept;
 };
 
 TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
@@ -54,13 +55,13 @@ TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
     ASSERT_EQ(folder.Names(), std::vector<std::string>{Name()}) << "the test's own file has another name";
     const std::size_t descriptorsBefore = OpenDescriptorCount();
 
-    LoadState(path, image, panel);
+    LoadState(path, image, panel, kept);
     EXPECT_EQ(image, ImageOf(original)) << "the load read another file";
     EXPECT_EQ(panel.moneyBox.Text(), "1234");
 
     image.character(3).Level = static_cast<std::uint8_t>(original[256 + 128 + 1] ^ 0xFF);
     panel.TypeMoney("4321");
-    SaveState(path, image, panel);
+    EXPECT_EQ(SaveState(path, image, panel, kept), SaveOutcome::Done);
 
     Bytes expected = original;
     expected[256 + 128 + 1] ^= 0xFF;
@@ -70,7 +71,8 @@ TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
 
     StateImage reloaded;
     FakePanel fresh{reloaded};
-    LoadState(path, reloaded, fresh);
+    KeptRegions freshKept;
+    LoadState(path, reloaded, fresh, freshKept);
     EXPECT_EQ(reloaded, ImageOf(expected));
 
     EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
@@ -78,13 +80,13 @@ TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
 }
 
 TEST_P(UnicodePathTest, MissingFileIsCreatedUnderItsName) {
-    LoadState(path, image, panel);
+    LoadState(path, image, panel, kept);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{Name()});
     EXPECT_EQ(ReadFile(path), Bytes{});
     EXPECT_EQ(image, StateImage{});
 
     panel.TypeCPoints("12");
-    SaveState(path, image, panel);
+    EXPECT_EQ(SaveState(path, image, panel, kept), SaveOutcome::Done);
 
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), 512u);
