@@ -190,7 +190,8 @@ check_starts() {
   xdotool type --delay 10 "$state"
   xdotool key Return
   local now last=""
-  deadline=$((SECONDS + 20))
+  # Generous: the sanitizer build on two busy cores has taken over 20 s here.
+  deadline=$((SECONDS + 60))
   while :; do
     now=$(window_pixels "$window")
     if [ "$now" != "$before" ] && [ "$now" = "$last" ] &&
