@@ -22,6 +22,10 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
         // A row of tabs over a framed area. Its pages stay empty: the controls that it shows lie in
         // front of it, as its siblings, and the window fills them for the selected tab.
         auto* strip = new QTabWidget(parent);
+        // Its tabs take the keyboard at their own place in the tab order. The strip around them never
+        // does: as their focus proxy it would stand in the order too, wherever it was made.
+        strip->setFocusProxy(nullptr);
+        strip->setFocusPolicy(Qt::NoFocus);
         for (const QString& tab : caption.split(QLatin1Char('|')))
             strip->addTab(new QWidget(strip), tab);
         return strip;
