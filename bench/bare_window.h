@@ -12,13 +12,13 @@
 #include <QString>
 #include <QStringList>
 
-#include "editor/editor_font.h"
+#include "editor/frmEditor.h"
 
 namespace vexlorn::bench {
 
 inline void MakeBareWindow(QMainWindow& window, QSize size) {
     window.setWindowTitle(QStringLiteral("bare window"));
-    window.setFont(EditorFont());
+    window.setFont(frmEditor::WindowFont());
     QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Load"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     file->addAction(QStringLiteral("&Save"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));

@@ -10,15 +10,14 @@
 #include <QSet>
 #include <QSize>
 #include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
 
 #include "app/show_centred.h"
 #include "bench/bare_window.h"
-#include "editor/caption_size.h"
 #include "editor/create_control.h"
 #include "editor/editor_layout.h"
-#include "editor/tab_strip.h"
 #include "ui/twips.h"
 
 namespace {
@@ -63,9 +62,9 @@ int main(int argc, char* argv[]) {
         control->setGeometry(vexlorn::Pixels(at.x()), vexlorn::Pixels(at.y()), vexlorn::Pixels(place.width),
                              vexlorn::Pixels(place.height));
         if (auto* label = qobject_cast<QLabel*>(control))
-            label->resize(vexlorn::CaptionSize(*label, label->text()));
-        if (auto* strip = qobject_cast<vexlorn::TabStrip*>(control))
-            strip->bar()->setFocus(); // the editor starts with the keyboard on its first tab strip
+            label->adjustSize();
+        if (auto* strip = qobject_cast<QTabWidget*>(control))
+            strip->tabBar()->setFocus(); // the editor starts with the keyboard on its first tab strip
     }
     vexlorn::ShowCentredOnScreen(window);
     return QApplication::exec();

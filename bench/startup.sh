@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Start-up of the editor against a bare main window of the same size, in alternating runs under
-# an X server: the CPU time of all the program's threads until its window is shown and has gone
-# idle, and its peak resident memory then. Prints every run, the medians and the median of the
-# ratios editor/bare, pair by pair.
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24" bench/startup.sh [build/vexlorn] [build/bench/bare_window] [runs]
+# Start-up of the editor against a baseline window of the same size, in alternating runs under an X
+# server: the CPU time of all the program's threads until its window is shown and has gone idle, and
+# its peak resident memory then. Prints every run, the medians and the median of the ratios
+# editor/baseline, pair by pair. The baseline is the window with one control of each kind that the
+# editor shows (bench/one_of_each_window), its floor; build/bench/bare_window, a window with no
+# controls, is the other baseline.
+# Usage: xvfb-run -a -s "-screen 0 1024x768x24" bench/startup.sh [build/vexlorn] [build/bench/one_of_each_window] [runs]
 # The first program may be given with its arguments, as one word: "build/bench/one_of_each_window 641x252".
 set -euo pipefail
 source "$(dirname "$0")/wait_for_window.sh"
 read -ra editor <<<"${1:-build/vexlorn}"
-bare=${2:-build/bench/bare_window}
-runs=${3:-20}
+base=${2:-build/bench/one_of_each_window}
+runs=${3:-50}
 
 # A window manager, as on a desktop; it also keeps the X server from resetting between runs.
 openbox >/dev/null 2>&1 &
@@ -48,15 +50,15 @@ load=$(cut -d' ' -f1-3 /proc/loadavg)
 # One run of each first, not counted: it fills the file cache and gives the editor's size.
 window_size=""
 measure "${editor[@]}" >/dev/null
-measure "$bare" "$window_size" >/dev/null
+measure "$base" "$window_size" >/dev/null
 
 results=$(mktemp)
 trap 'kill $wm 2>/dev/null || true; rm -f "$results"' EXIT
-echo "run   editor: CPU ms  peak MiB    bare: CPU ms  peak MiB    editor/bare: CPU  memory"
+echo "run   editor: CPU ms  peak MiB    base: CPU ms  peak MiB    editor/base: CPU  memory"
 for run in $(seq "$runs"); do
     read -r editor_us editor_kib < <(measure "${editor[@]}")
-    read -r bare_us bare_kib < <(measure "$bare" "$window_size")
-    awk -v run="$run" -v e="$editor_us" -v ek="$editor_kib" -v b="$bare_us" -v bk="$bare_kib" 'BEGIN {
+    read -r base_us base_kib < <(measure "$base" "$window_size")
+    awk -v run="$run" -v e="$editor_us" -v ek="$editor_kib" -v b="$base_us" -v bk="$base_kib" 'BEGIN {
         printf "%3d %15.1f %9.1f %15.1f %9.1f %18.3f %7.3f\n", run, e / 1000, ek / 1024, b / 1000, bk / 1024, e / b, ek / bk
     }' | tee -a "$results"
 done

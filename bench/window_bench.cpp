@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -29,10 +30,8 @@
 #include "app/show_centred.h"
 #include "bench/bare_window.h"
 #include "editor/character_boxes.h"
-#include "editor/editor_font.h"
 #include "editor/frmEditor.h"
 #include "editor/item_name_table.h"
-#include "editor/tab_strip.h"
 #include "state/character_record.h"
 #include "state/state_image.h"
 
@@ -125,10 +124,10 @@ class LoadedEditor {
         if (window_.stateFileName() != path)
             Fail("the editor did not load the bench's state file");
         scroller_ = window_.findChild<QScrollBar*>(QStringLiteral("vsItem"));
-        auto* strip = window_.findChild<TabStrip*>(QStringLiteral("tbsOptions"));
+        auto* strip = window_.findChild<QTabWidget*>(QStringLiteral("tbsOptions"));
         if (scroller_ == nullptr || strip == nullptr)
             Fail("the editor has no vsItem or tbsOptions");
-        tabs_ = strip->bar();
+        tabs_ = strip->tabBar();
     }
     QScrollBar* scroller() const { return scroller_; }
     QTabBar* tabs() const { return tabs_; }
@@ -145,7 +144,7 @@ class BareSlotPanel {
     BareSlotPanel()
         : scroller_(new QScrollBar(Qt::Vertical, &panel_)), items_(new QComboBox(&panel_)),
           amount_(new QLineEdit(&panel_)), caption_(new QLabel(QStringLiteral("Item #01:"), &panel_)) {
-        panel_.setFont(EditorFont());
+        panel_.setFont(frmEditor::WindowFont());
         QStringList names;
         for (const char* name : ItemNameTable)
             names << QString::fromLatin1(name);
@@ -174,7 +173,7 @@ class BarePage {
   public:
     BarePage()
         : tabs_(new QTabBar(&panel_)), ailments_(new QCheckBox(QStringLiteral("No Ailments"), &panel_)) {
-        panel_.setFont(EditorFont());
+        panel_.setFont(frmEditor::WindowFont());
         for (int tab = 1; tab <= kTabs; ++tab)
             tabs_->addTab(QStringLiteral("P.%1").arg(tab));
         for (QLineEdit*& box : boxes_)

@@ -2,15 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTabWidget>
 
-#include "editor/frame_box.h"
 #include "editor/input_rules.h"
 #include "editor/item_name_table.h"
-#include "editor/tab_strip.h"
 #include "state/state_image.h"
 
 namespace vexlorn {
@@ -18,15 +18,25 @@ namespace vexlorn {
 QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
     const QString caption = QString::fromUtf8(place.caption);
     switch (place.kind) {
-    case ControlKind::TabStrip:
-        return new TabStrip(caption.split(QLatin1Char('|')), parent);
+    case ControlKind::TabStrip: {
+        // A row of tabs over a framed area. Its pages stay empty: the controls that it shows lie in
+        // front of it, as its siblings, and the window fills them for the selected tab.
+        auto* strip = new QTabWidget(parent);
+        // Its tabs take the keyboard at their own place in the tab order. The strip around them never
+        // does: as their focus proxy it would stand in the order too, wherever it was made.
+        strip->setFocusProxy(nullptr);
+        strip->setFocusPolicy(Qt::NoFocus);
+        for (const QString& tab : caption.split(QLatin1Char('|')))
+            strip->addTab(new QWidget(strip), tab);
+        return strip;
+    }
     case ControlKind::Panel:
         return new QWidget(parent);
     case ControlKind::Frame:
-        return new FrameBox(caption, parent);
+        return new QGroupBox(caption, parent);
     case ControlKind::Label: {
         auto* label = new QLabel(caption, parent);
-        label->setTextFormat(Qt::PlainText); // captions are plain text, measured as such (caption_size.h)
+        label->setTextFormat(Qt::PlainText); // captions are plain text
         return label;
     }
     case ControlKind::TextBox: {

@@ -15,15 +15,14 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QScrollBar;
+class QTabWidget;
 
 namespace vexlorn {
-
-class TabStrip;
 
 struct EditorControls {
     ControlMap byName; // every control of the layout table, and the client area as "frmEditor"
 
-    TabStrip* tbsOptions = nullptr;
+    QTabWidget* tbsOptions = nullptr;
     QWidget* picOptions = nullptr;
     QGroupBox* Frame1 = nullptr;
     std::array<QLineEdit*, kCharacterBoxCount> characterBoxes{}; // in the order of kCharacterBoxes

@@ -7,52 +7,40 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTabBar>
+#include <QTabWidget>
 
-#include "editor/caption_size.h"
 #include "editor/create_control.h"
 #include "editor/editor_controls.h"
-#include "editor/editor_font.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_state_panel.h"
-#include "editor/tab_strip.h"
 #include "ui/app_icon.h"
 #include "ui/twips.h"
 
 namespace vexlorn {
-namespace {
 
-// A text box lays out its first, empty text in the application's font before it takes its own.
-// With the window's font standing as the application's while the controls are made, starting the
-// program never loads the face of a font that nothing in the window shows (about 6 M
-// instructions). Windows made later, such as the file dialog, get the application's font as before;
-// Qt counts that font as set by the program from then on.
-class ApplicationFontWhileBuilding {
-  public:
-    explicit ApplicationFontWhileBuilding(const QFont& font) : saved_(QGuiApplication::font()) {
-        QGuiApplication::setFont(font);
-    }
-    ~ApplicationFontWhileBuilding() { QGuiApplication::setFont(saved_); }
-    ApplicationFontWhileBuilding(const ApplicationFontWhileBuilding&) = delete;
-    ApplicationFontWhileBuilding& operator=(const ApplicationFontWhileBuilding&) = delete;
-
-  private:
-    QFont saved_;
-};
-
-} // namespace
+QFont frmEditor::WindowFont() {
+    QFont font;
+    // Liberation Sans and Arimo share Arial's metrics, so the captions keep the widths they were laid out
+    // for.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                      QStringLiteral("Helvetica"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    return font;
+}
 
 frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<EditorControls>()) {
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(QStringLiteral("Quendra (NES) Save State Editor v1.0"));
     setWindowIcon(AppIcon());
-    setFont(EditorFont());
+    setFont(WindowFont());
     // A fixed window: it can be minimised but neither resized nor maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -63,13 +51,12 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_uniqu
                                                 ui_->chkJobs, ui_->vsItem);
     connectHandlers();
     buildTabOrder();
-    ui_->tbsOptions->bar()->setFocus();
+    ui_->tbsOptions->tabBar()->setFocus();
 }
 
 frmEditor::~frmEditor() = default;
 
 void frmEditor::buildControls() {
-    const ApplicationFontWhileBuilding windowFont(font());
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmEditorClient"));
     client->setFixedSize(Pixels(kClientWidthTwips), Pixels(kClientHeightTwips));
@@ -83,10 +70,10 @@ void frmEditor::buildControls() {
         control->setGeometry(Pixels(place.left), Pixels(place.top), Pixels(place.width),
                              Pixels(place.height));
         if (auto* label = qobject_cast<QLabel*>(control))
-            label->resize(CaptionSize(*label, label->text())); // labels size themselves to their captions
+            label->adjustSize(); // labels size themselves to their captions
         if (place.accessibleName != nullptr) {
-            auto* strip = qobject_cast<TabStrip*>(control);
-            (strip != nullptr ? strip->bar() : control)->setAccessibleName(tr(place.accessibleName));
+            auto* strip = qobject_cast<QTabWidget*>(control);
+            (strip != nullptr ? strip->tabBar() : control)->setAccessibleName(tr(place.accessibleName));
         }
         controls.Add(control);
     }
@@ -97,7 +84,7 @@ void frmEditor::buildControls() {
                 ->setBuddy(controls.Find(QString::fromLatin1(place.buddy)));
     }
 
-    ui_->tbsOptions = controls.Get<TabStrip>("tbsOptions");
+    ui_->tbsOptions = controls.Get<QTabWidget>("tbsOptions");
     ui_->picOptions = controls.Get<QWidget>("picOptions");
     ui_->Frame1 = controls.Get<QGroupBox>("Frame1");
     for (std::size_t row = 0; row < kCharacterBoxes.size(); ++row)
@@ -150,7 +137,7 @@ void frmEditor::connectHandlers() {
     connect(ui_->mnuFileExit, &QAction::triggered, this, &frmEditor::mnuFileExit_Click);
     connect(ui_->mnuFileAbout, &QAction::triggered, this, &frmEditor::mnuFileAbout_Click);
 
-    connect(ui_->tbsOptions, &TabStrip::tabClicked, this, &frmEditor::tbsOptions_Click);
+    connect(ui_->tbsOptions, &QTabWidget::currentChanged, this, &frmEditor::tbsOptions_Click);
     connect(ui_->chkAilments, &QCheckBox::toggled, this, &frmEditor::chkAilments_Click);
     for (std::size_t row = 0; row < kCharacterBoxes.size(); ++row)
         connect(ui_->characterBoxes[row], &QLineEdit::textChanged, this,
@@ -171,8 +158,8 @@ void frmEditor::buildTabOrder() {
 
 QWidget* frmEditor::focusTarget(const char* name) const {
     QWidget* control = ui_->byName.Find(QString::fromLatin1(name));
-    if (auto* strip = qobject_cast<TabStrip*>(control))
-        return strip->bar(); // a tab strip takes the focus on its tabs
+    if (auto* strip = qobject_cast<QTabWidget*>(control))
+        return strip->tabBar(); // a tab strip takes the focus on its tabs
     return control;
 }
 

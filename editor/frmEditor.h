@@ -2,6 +2,7 @@
 // Its controls are private; they carry the object names that the layout table gives them.
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <cstddef>
@@ -24,6 +25,10 @@ class frmEditor : public QMainWindow {
   public:
     explicit frmEditor(QWidget* parent = nullptr);
     ~frmEditor() override;
+
+    // "Arial" 8.25 point, or the closest sans-serif face where Arial is absent: the window's font,
+    // which its controls take from it.
+    static QFont WindowFont();
 
     // The file that the last confirmed Load named, which Save writes.
     QString stateFileName() const { return stateFileName_; }

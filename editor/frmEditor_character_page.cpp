@@ -3,11 +3,11 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "editor/editor_controls.h"
 #include "editor/frmEditor.h"
 #include "editor/line_edit_box.h"
-#include "editor/tab_strip.h"
 #include "state/numeric_text.h"
 
 namespace vexlorn {
@@ -20,7 +20,7 @@ constexpr std::uint8_t kAilmentsSome = 128;
 void frmEditor::tbsOptions_Click() {
     if (!ui_->mnuFileSave->isEnabled())
         return; // nothing is loaded yet
-    CurrentCharacter = static_cast<std::uint8_t>(ui_->tbsOptions->selectedTab());
+    CurrentCharacter = static_cast<std::uint8_t>(ui_->tbsOptions->currentIndex() + 1);
 
     // Each assignment runs that box's change handler, which stores the value shown back into
     // the record; the clamp there brings hit points outside 0..9999 into range.

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstddef>
 
-#include "editor/caption_size.h"
 #include "editor/create_control.h"
 #include "editor/editor_controls.h"
 #include "editor/frmEditor.h"
@@ -55,8 +54,12 @@ void frmEditor::sizeSlotLabel() {
             widest = slot;
     }
 
-    label->setFixedSize(
-        CaptionSize(*label, label->text()).expandedTo(CaptionSize(*label, SlotCaption(widest))));
+    const QString first = label->text();
+    QSize size = label->sizeHint();
+    label->setText(SlotCaption(widest));
+    size = size.expandedTo(label->sizeHint());
+    label->setText(first);
+    label->setFixedSize(size);
 }
 
 void frmEditor::cboItem_Click() {

@@ -1,16 +1,12 @@
 #include "ui/app_icon.h"
 
 #include <QDir>
-#include <QPixmap>
-#include <QResource>
-
-#include "ui/stored_png.h"
 
 namespace vexlorn {
 
 QIcon AppIcon() {
-    // The PNG sizes compiled in from ui/icons: no drawing and no image plugin at start-up. They are
-    // stored uncompressed and read with a copy (ui/stored_png.h); Qt's reader takes any other.
+    // The PNG sizes compiled in from ui/icons, read by Qt's own PNG reader: no drawing and no image
+    // plugin at start-up.
     const QString prefix = QStringLiteral("vexlorn_");
     const QString suffix = QStringLiteral(".png");
     const QDir icons(QStringLiteral(":/icons"));
@@ -22,18 +18,8 @@ QIcon AppIcon() {
         bool isNumber = false;
         const int side =
             name.sliced(prefix.size(), name.size() - prefix.size() - suffix.size()).toInt(&isNumber);
-        if (!isNumber)
-            continue;
-        const QString path = icons.filePath(name);
-        const QResource resource(path);
-        const QImage image = resource.compressionAlgorithm() == QResource::NoCompression
-                                 ? ReadStoredPng(QByteArrayView(
-                                       reinterpret_cast<const char*>(resource.data()), resource.size()))
-                                 : QImage();
-        if (image.size() == QSize(side, side))
-            icon.addPixmap(QPixmap::fromImage(image));
-        else
-            icon.addFile(path, QSize(side, side));
+        if (isNumber)
+            icon.addFile(icons.filePath(name), QSize(side, side));
     }
     if (icon.isNull())
         qFatal("The program's icon is missing from its resources (:/icons/vexlorn_<size>.png)");

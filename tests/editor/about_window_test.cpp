@@ -4,10 +4,10 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include "about/about_text.h"
 #include "about/frmAbout.h"
-#include "editor/tab_strip.h"
 #include "editor_test_support.h"
 
 using namespace vexlorn;
@@ -95,7 +95,7 @@ class AboutWindowTest : public QObject {
     }
 
     void givesTheFocusBackToTheEditorWhenClosed() {
-        QTabBar* tabs = Control<TabStrip>(*editor_, "tbsOptions")->bar();
+        QTabBar* tabs = Control<QTabWidget>(*editor_, "tbsOptions")->tabBar();
         QCOMPARE(QApplication::focusWidget(), tabs);
         whileAboutIsOpen([](frmAbout* about) { QCOMPARE(QApplication::focusWidget()->window(), about); });
         QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
@@ -145,10 +145,10 @@ class AboutWindowTest : public QObject {
         QSignalSpy loads(Control<QAction>(*editor_, "mnuFileLoad"), &QAction::triggered);
         whileAboutIsOpen([this](frmAbout*) {
             QTest::keySequence(editor_->windowHandle(), QKeySequence(QStringLiteral("Ctrl+O")));
-            QTabBar* tabs = Control<TabStrip>(*editor_, "tbsOptions")->bar();
+            QTabBar* tabs = Control<QTabWidget>(*editor_, "tbsOptions")->tabBar();
             const QPoint onTab = tabs->mapTo(editor_.get(), tabs->tabRect(1).center());
             QTest::mouseClick(editor_->windowHandle(), Qt::LeftButton, {}, onTab);
-            QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->selectedTab(), 1);
+            QCOMPARE(Control<QTabWidget>(*editor_, "tbsOptions")->currentIndex() + 1, 1);
         });
         QCOMPARE(loads.count(), 0);
     }

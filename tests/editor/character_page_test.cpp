@@ -7,9 +7,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
-#include "editor/tab_strip.h"
 #include "editor_test_support.h"
 #include "state/character_record.h"
 #include "state/state_image.h"
@@ -161,7 +161,7 @@ class CharacterPageTest : public QObject {
         QCOMPARE(Shown(widget), shown.at(0));
         for (int n : {2, 3, 4, 1, 3, 2}) {
             ClickTab(*editor, n);
-            QCOMPARE(Control<TabStrip>(*editor, "tbsOptions")->selectedTab(), n);
+            QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, n);
             QCOMPARE(int{editor->currentCharacter()}, n);
             QCOMPARE(Shown(widget), shown.at(n - 1));
         }

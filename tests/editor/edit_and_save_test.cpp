@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "editor/tab_strip.h"
 #include "editor_test_support.h"
 #include "state/state_image.h"
 

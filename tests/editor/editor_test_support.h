@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,7 +29,6 @@
 #include <memory>
 
 #include "editor/frmEditor.h"
-#include "editor/tab_strip.h"
 
 namespace vexlorn::testing {
 
@@ -110,8 +110,8 @@ template <typename Widget = QWidget> Widget* Control(const QObject& window, cons
 // The widget that takes the keyboard focus for the named control: a tab strip's tabs.
 inline QWidget* FocusTarget(const QObject& window, const char* name) {
     QWidget* control = Control<QWidget>(window, name);
-    if (auto* strip = qobject_cast<TabStrip*>(control))
-        return strip->bar();
+    if (auto* strip = qobject_cast<QTabWidget*>(control))
+        return strip->tabBar();
     return control;
 }
 
@@ -219,7 +219,7 @@ inline bool LoadFixture(frmEditor& editor, const QString& path, const QByteArray
 
 // Clicks a tab of the character page with the mouse, as a user picks a character.
 inline void ClickTab(frmEditor& editor, int number) {
-    QTabBar* bar = Control<TabStrip>(editor, "tbsOptions")->bar();
+    QTabBar* bar = Control<QTabWidget>(editor, "tbsOptions")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(number - 1).center());
 }
 

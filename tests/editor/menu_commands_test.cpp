@@ -7,8 +7,7 @@
 #include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
-
-#include "editor/tab_strip.h"
+#include <QTabWidget>
 
 #include "editor_test_support.h"
 
@@ -226,7 +225,7 @@ class MenuCommandsTest : public QObject {
         QCOMPARE(message, QStringLiteral("%1\n\"%2\":\n%3.\n\n%4").arg(sentence, path, reason, consequence));
         expectLoadedView();
         QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
-        QCOMPARE(QApplication::focusWidget(), Control<TabStrip>(*editor_, "tbsOptions")->bar());
+        QCOMPARE(QApplication::focusWidget(), Control<QTabWidget>(*editor_, "tbsOptions")->tabBar());
     }
 
     // A Save that fails midway says that the file may be partly written, and keeps every edit.

@@ -15,14 +15,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTabWidget>
 
 #include "about/frmAbout.h"
 #include "app/show_centred.h"
-#include "editor/create_control.h"
 #include "editor/editor_layout.h"
-#include "editor/tab_strip.h"
 #include "editor_test_support.h"
-#include "state/state_image.h"
 
 using namespace vexlorn;
 using namespace vexlorn::testing;
@@ -131,13 +129,13 @@ class WindowStartTest : public QObject {
         QVERIFY(!Control<QWidget>(*editor_, "picOptions")->isEnabled());
         QVERIFY(!Control<QGroupBox>(*editor_, "Frame1")->isEnabled());
         QVERIFY(Control<QWidget>(*editor_, "Picture1")->isEnabled());
-        QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->bar()->count(), 4);
+        QCOMPARE(Control<QTabWidget>(*editor_, "tbsOptions")->tabBar()->count(), 4);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->bar()->tabText(i),
+            QCOMPARE(Control<QTabWidget>(*editor_, "tbsOptions")->tabBar()->tabText(i),
                      QStringLiteral("P.%1").arg(i + 1));
-        QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->selectedTab(), 1);
-        QCOMPARE(Control<TabStrip>(*editor_, "TabStrip1")->bar()->count(), 1);
-        QCOMPARE(Control<TabStrip>(*editor_, "TabStrip1")->bar()->tabText(0), QStringLiteral("Misc."));
+        QCOMPARE(Control<QTabWidget>(*editor_, "tbsOptions")->currentIndex() + 1, 1);
+        QCOMPARE(Control<QTabWidget>(*editor_, "TabStrip1")->tabBar()->count(), 1);
+        QCOMPARE(Control<QTabWidget>(*editor_, "TabStrip1")->tabBar()->tabText(0), QStringLiteral("Misc."));
         QCOMPARE(editor_->currentCharacter(), 0);
     }
 
@@ -211,9 +209,9 @@ class WindowStartTest : public QObject {
     }
 
     void tabClicksBeforeALoadOnlySelectTheTab() {
-        QTabBar* tabs = Control<TabStrip>(*editor_, "tbsOptions")->bar();
+        QTabBar* tabs = Control<QTabWidget>(*editor_, "tbsOptions")->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-        QCOMPARE(Control<TabStrip>(*editor_, "tbsOptions")->selectedTab(), 3);
+        QCOMPARE(Control<QTabWidget>(*editor_, "tbsOptions")->currentIndex() + 1, 3);
         QVERIFY(Control<QLineEdit>(*editor_, "txtJob")->text().isEmpty());
         QCOMPARE(Control<QLineEdit>(*editor_, "txtExp")->text(), QStringLiteral("Next time..."));
         QCOMPARE(editor_->currentCharacter(), 0);
@@ -265,24 +263,6 @@ class WindowStartTest : public QObject {
         }
     }
 
-    // A label measured by the window is the size that it would give itself; the slot caption is as
-    // wide as the widest caption that it shows.
-    void labelsAreSizedToTheirCaptions() {
-        QLabel* slotCaption = Control<QLabel>(*editor_, "lblItem");
-        for (QLabel* label : editor_->findChildren<QLabel*>()) {
-            if (label != slotCaption)
-                QCOMPARE(label->size(), label->sizeHint());
-        }
-        const QString first = slotCaption->text();
-        QSize widest = slotCaption->sizeHint();
-        for (int slot = kFirstSlot; slot <= kInventorySlots; ++slot) {
-            slotCaption->setText(QStringLiteral("Item #%1").arg(slot));
-            widest = widest.expandedTo(slotCaption->sizeHint());
-        }
-        slotCaption->setText(first);
-        QCOMPARE(slotCaption->size(), widest);
-    }
-
     // Every caption and initial text is fully visible in the font actually used.
     void everyCaptionFullyVisible() {
         for (QLabel* label : editor_->findChildren<QLabel*>()) {
@@ -317,9 +297,9 @@ class WindowStartTest : public QObject {
                 textArea.width());
         QVERIFY(boxMetrics.height() <= textArea.height());
 
-        for (TabStrip* strip :
-             {Control<TabStrip>(*editor_, "tbsOptions"), Control<TabStrip>(*editor_, "TabStrip1")}) {
-            QTabBar* bar = strip->bar();
+        for (QTabWidget* strip :
+             {Control<QTabWidget>(*editor_, "tbsOptions"), Control<QTabWidget>(*editor_, "TabStrip1")}) {
+            QTabBar* bar = strip->tabBar();
             for (int i = 0; i < bar->count(); ++i)
                 QVERIFY(QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(i)) <
                         bar->tabRect(i).width());

@@ -21,28 +21,4 @@ for png in "${pngs[@]}"; do
     exit 1
   fi
 done
-# The sizes that the windows carry are decoded at every start, and are stored so that reading them is a copy.
-read -ra window_sizes <"$source_dir/ui/icons/window_sizes"
-for size in "${window_sizes[@]}"; do
-  if ! python3 - "$source_dir/ui/icons/vexlorn_$size.png" <<'PY'; then
-import struct, sys, zlib
-data = open(sys.argv[1], "rb").read()
-pos, idat, width = 8, b"", 0
-while pos < len(data):
-    length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-    body = data[pos + 8:pos + 8 + length]
-    if kind == b"IHDR":
-        width = struct.unpack(">I", body[:4])[0]
-    elif kind == b"IDAT":
-        idat += body
-    pos += 12 + length
-stored = (idat[2] >> 1) & 3 == 0  # the first deflate block's type: 0 is stored
-rows = zlib.decompress(idat)
-unfiltered = all(rows[i] == 0 for i in range(0, len(rows), 1 + 4 * width))
-sys.exit(0 if stored and unfiltered else 1)
-PY
-    echo "FAIL: ui/icons/vexlorn_$size.png is compressed or filtered, and every start would inflate it: run scripts/make_icons.sh" >&2
-    exit 1
-  fi
-done
-echo "icons: ${#pngs[@]} PNG sizes match the drawing; the ${#window_sizes[@]} that the windows carry are stored"
+echo "icons: ${#pngs[@]} PNG sizes match the drawing"
