@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the editor.
+# Installs what building and running need and is missing, builds the editor, and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure_packages.sh
-ensure_packages
+ensure_packages "${vexlorn_build_packages[@]}"
+# A new build/ leaves the tests and benchmarks out (./test.sh adds them); an existing one is kept as it is.
+vexlorn_build_options=()
+if [ ! -f build/CMakeCache.txt ]; then
+  vexlorn_build_options=(-DVEXLORN_BUILD_TESTS=OFF -DVEXLORN_BUILD_BENCH=OFF)
+fi
 build_vexlorn vexlorn
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Vexlorn is built (build/vexlorn) but needs a desktop session to show its window; to try it headless: xvfb-run -a ./run.sh" >&2

@@ -1,4 +1,5 @@
-// The credits that the About window shows: every line ends with CR LF.
+// The credits that the About window shows: every line ends with CR LF. The last line names the folder
+// where the Debian package installs the README.
 #pragma once
 
 namespace vexlorn {
@@ -10,6 +11,6 @@ inline constexpr const char* kAboutText = "Quendra(NES) by:\r\n"
                                           "\r\n"
                                           "Vexlorn 1.00, a save state editor\r\n"
                                           "Mail: see the project's tracker\r\n"
-                                          "Web:  see the README file\r\n";
+                                          "Docs: /usr/share/doc/vexlorn\r\n";
 
 } // namespace vexlorn

@@ -245,16 +245,25 @@ void BM_NumericValue(benchmark::State& state) {
 }
 BENCHMARK(BM_NumericValue);
 
+// `head`, then `count` times `fill`, then `tail`. Appended in place: gcc 12 misreads a string inserted in
+// front of another as overlapping (-Wrestrict) in an optimised build.
+std::string LongText(const char* head, std::size_t count, char fill, const char* tail) {
+    std::string text(head);
+    text.append(count, fill);
+    text.append(tail);
+    return text;
+}
+
 // A pasted text may be a million characters long; each kind of long text reads in linear time.
 void BM_NumericValueLongText(benchmark::State& state) {
     const auto length = static_cast<std::size_t>(state.range(0));
     const std::array<std::string, 6> texts = {
-        std::string(length - 1, '0') + "7",        // leading zeros
-        "1" + std::string(length - 2, ' ') + "5",  // blanks inside the number
-        std::string(length, '9'),                  // beyond a double's range
-        "0." + std::string(length - 3, '0') + "1", // below a double's range
-        "1E" + std::string(length - 2, '9'),       // a long exponent
-        "&H" + std::string(length - 2, 'F'),       // hexadecimal beyond 32 bits
+        LongText("", length - 1, '0', "7"),   // leading zeros
+        LongText("1", length - 2, ' ', "5"),  // blanks inside the number
+        LongText("", length, '9', ""),        // beyond a double's range
+        LongText("0.", length - 3, '0', "1"), // below a double's range
+        LongText("1E", length - 2, '9', ""),  // a long exponent
+        LongText("&H", length - 2, 'F', ""),  // hexadecimal beyond 32 bits
     };
     for (auto _ : state) {
         for (const std::string& text : texts)

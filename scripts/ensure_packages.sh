@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Vexlorn needs to build, run and test, and only those that are missing,
-# so that a second run installs nothing. Sourced by run.sh and test.sh.
+# Installs the Debian packages that Vexlorn needs, and only those that are missing, so that a second run
+# installs nothing. Sourced by run.sh (what building and running need) and test.sh (that and the test tools).
 set -euo pipefail
 
-vexlorn_packages=(
+# Building the program and running it.
+vexlorn_build_packages=(
   cmake g++ make pkg-config            # build
   qt6-base-dev                          # Qt 6 Widgets
-  libgtest-dev libbenchmark-dev         # tests and benchmarks
   fonts-liberation                      # metric-compatible faces for "Arial" and "Courier New"
+)
+
+# The tests, the benchmarks and the package, on top of the above.
+vexlorn_test_packages=(
+  libgtest-dev libbenchmark-dev         # tests and benchmarks
   xvfb xauth xdotool openbox x11-utils imagemagick # the real program under an X server: driven, its windows read, photographed
   e2fsprogs                             # chattr, for files that refuse writes even to root
   strace                                # saves killed or failed at each of their system calls
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 # the accessibility bus, read as a screen reader would
   dpkg-dev file                         # the Debian package: dpkg-shlibdeps finds its dependencies
-  desktop-file-utils appstream x11-utils # validators of the desktop entry and metainfo; xprop
+  lintian                               # the Debian package checked as the archive checks it
+  desktop-file-utils appstream          # validators of the desktop entry and metainfo
   librsvg2-bin                          # rsvg-convert: scripts/make_icons.sh renders the icon sizes
 )
+
+vexlorn_packages=("${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}")
 
 # Installs the packages named, or vexlorn_packages when none is named.
 ensure_packages() {
@@ -38,11 +46,15 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# What build_vexlorn configures build/ with: the tests, the benchmarks, and warnings as errors, as the test
+# stage builds it. run.sh empties it to keep what an existing build/ has (and makes a new one without tests).
+vexlorn_build_options=(-DVEXLORN_BUILD_TESTS=ON -DVEXLORN_BUILD_BENCH=ON -DVEXLORN_WERROR=ON)
+
 # Configures and builds into build/: the named targets, or everything when none is named.
 build_vexlorn() {
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${vexlorn_build_options[@]}" >/dev/null
   local targets=()
   for target in "$@"; do
     targets+=(--target "$target")

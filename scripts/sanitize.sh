@@ -12,7 +12,7 @@ ensure_packages
 build="$root/build-sanitize"
 # Unoptimised: it compiles faster, and the reports point at the code as written.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVEXLORN_SANITIZE=ON \
-  -DVEXLORN_BUILD_BENCH=OFF >/dev/null
+  -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=ON >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
 reports="$build/reports"

@@ -12,7 +12,7 @@ if [ ! -f build/windows/CMakeCache.txt ]; then
   toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake) # read once, when the build is made
 fi
 # Unoptimised: it builds in about a third of the time, and what this build proves is behaviour.
-cmake -S . -B build/windows "${toolchain[@]}" -DCMAKE_BUILD_TYPE= -DVEXLORN_BUILD_BENCH=OFF >/dev/null
+cmake -S . -B build/windows "${toolchain[@]}" -DCMAKE_BUILD_TYPE= -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=ON >/dev/null
 cmake --build build/windows --parallel "$(nproc)"
 cd build/windows
 ctest --output-on-failure --timeout 300 "$@"

@@ -34,9 +34,9 @@ class WindowIconTest : public QObject {
     void windowShowsTheCheckedInDrawing_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("side");
-        for (const char* window : {"editor", "about"})
+        for (const QString& window : {QStringLiteral("editor"), QStringLiteral("about")})
             for (const int side : {16, 24, 32, 48, 64})
-                QTest::addRow("%s %d", window, side) << QString::fromLatin1(window) << side;
+                QTest::addRow("%s %d", qPrintable(window), side) << window << side;
     }
 
     void windowShowsTheCheckedInDrawing() {

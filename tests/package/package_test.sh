@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Debian package as a player's machine gets it. One check per call:
 #   package_test.sh build BUILD_DIR DEB    the package target builds and makes DEB
-#   package_test.sh contents DEB           dpkg-deb -x holds the program, the entry, the metainfo, the icons
+#   package_test.sh contents DEB VERSION   dpkg-deb -x holds the program, the entry, the metainfo, the icons,
+#                                          the README that About points to and the licence; DEB is VERSION
 #   package_test.sh validators DEB         desktop-file-validate and appstreamcli pass on what it installs
+#   package_test.sh lintian DEB            lintian reports no error and no warning
 #   package_test.sh starts DEB SHOT_DIR    the extracted program, started by the entry's Exec command, shows
 #                                          its window and loads a file (needs X: run it under xvfb-run);
 #                                          leaves a picture of the loaded window in SHOT_DIR
@@ -39,7 +41,7 @@ check_build() {
 }
 
 check_contents() {
-  local deb=$1
+  local deb=$1 version=$2
   extract "$deb"
   local expected=(
     usr/bin/vexlorn
@@ -48,6 +50,8 @@ check_contents() {
     "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
     usr/share/man/man1/vexlorn.1.gz
     usr/share/doc/vexlorn/changelog.gz
+    usr/share/doc/vexlorn/README.md.gz
+    usr/share/doc/vexlorn/copyright
   )
   for size in "${icon_sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -69,9 +73,22 @@ check_contents() {
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not launch $app_id.desktop"
 
+  # About names the folder where the README is installed.
+  local docs
+  docs=$(grep -m1 -aoE 'Docs: /[^[:space:]]+' "$root/usr/bin/vexlorn" | sed -n '1s/^Docs: //p') ||
+    fail "the program's About text names no folder of documents"
+  [ -f "$root$docs/README.md.gz" ] || fail "About points to $docs, where the package installs no README"
+  grep -q '^License: GPL-3+$' "$root/usr/share/doc/vexlorn/copyright" || fail "the copyright file names no GPL-3+"
+
+  # The release written once, in project(): the package, the metainfo and the manual page carry it.
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
+  grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the metainfo's release is not $version"
+  zgrep -q "^\.TH VEXLORN 1 .* \"Vexlorn $version\"" "$root/usr/share/man/man1/vexlorn.1.gz" ||
+    fail "the manual page is not of Vexlorn $version"
+
   # dpkg-shlibdeps found what the program links.
   [ "$(dpkg-deb -f "$deb" Package)" = vexlorn ] || fail "the package is not named vexlorn"
-  [ "$(dpkg-deb -f "$deb" Version)" = 1.00 ] || fail "the package version is not 1.00"
   local depends names
   depends=$(dpkg-deb -f "$deb" Depends)
   names=" $(sed 's/ *([^)]*)//g; s/,/ /g' <<<"$depends") "
@@ -91,6 +108,18 @@ check_validators() {
   report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml") ||
     fail "appstreamcli validate: $report"
   echo "desktop-file-validate and appstreamcli validate --no-net pass"
+}
+
+check_lintian() {
+  local deb=$1 report status=0
+  # As root lintian warns that it runs as root, which is no fault of the package.
+  local as_root=()
+  [ "$(id -u)" -ne 0 ] || as_root=(--allow-root)
+  # Info and pedantic tags are shown, for the log, but only errors and warnings fail.
+  report=$(lintian "${as_root[@]}" --fail-on error,warning --display-info --pedantic "$deb" 2>&1) || status=$?
+  [ -z "$report" ] || echo "$report"
+  [ "$status" -eq 0 ] || fail "lintian reports errors or warnings (exit status $status)"
+  echo "lintian: no error, no warning"
 }
 
 # Writes `value` as `width` little-endian bytes at `offset` of `file`.
@@ -209,8 +238,9 @@ check_starts() {
 
 case ${1:-} in
 build) check_build "$2" "$3" ;;
-contents) check_contents "$2" ;;
+contents) check_contents "$2" "$3" ;;
 validators) check_validators "$2" ;;
+lintian) check_lintian "$2" ;;
 starts) check_starts "$2" "$3" ;;
-*) fail "usage: $0 build|contents|validators|starts ..." ;;
+*) fail "usage: $0 build|contents|validators|lintian|starts ..." ;;
 esac
