@@ -129,8 +129,9 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
 
     c.change(path, bytes);
     const std::optional<Bytes> theirs = ReadIfThere(path);
+    editor.panel.ScrollTo(5); // where the user stands when saving; a save that stops leaves them there
     const StateImage edited = editor.image;
-    editor.panel.calls.clear();
+    const std::string shown = editor.panel.Shown();
 
     const SaveOutcome outcome = editor.Save();
 
@@ -138,10 +139,7 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
         ASSERT_EQ(outcome, SaveOutcome::FileChanged);
         EXPECT_EQ(ReadIfThere(path), theirs) << "a save that stops writes nothing";
         EXPECT_EQ(editor.image, edited);
-        EXPECT_EQ(editor.panel.moneyBox.Text(), "4321");
-        EXPECT_EQ(editor.panel.CallNames(),
-                  (std::vector<std::string>{"ShowBusyPointer", "CPointsText", "MoneyText",
-                                            "HaveAllJobsChecked", "RestorePointer"}));
+        EXPECT_EQ(editor.panel.Shown(), shown) << "a save that stops changes nothing on the panel";
         EXPECT_EQ(editor.Save(), SaveOutcome::FileChanged) << "stopping once must not hide the change";
 
         ASSERT_EQ(editor.Save(IfFileChanged::Overwrite), SaveOutcome::Done);

@@ -64,11 +64,7 @@ void ExpectFailure(const Attempt& attempt, const fs::path& path, FileStep step, 
     EXPECT_EQ(attempt.busyCount, 1);
     EXPECT_EQ(attempt.restoreCount, 1);
     EXPECT_EQ(attempt.descriptorsAfter, attempt.descriptorsBefore);
-    std::vector<std::string> changes = attempt.calls;
-    std::erase_if(changes, [](const std::string& call) {
-        return call == "CPointsText" || call == "MoneyText" || call == "HaveAllJobsChecked";
-    });
-    EXPECT_EQ(changes, (std::vector<std::string>{"ShowBusyPointer", "RestorePointer"}));
+    EXPECT_EQ(attempt.shownAfter, attempt.shownBefore);
 }
 
 void ExpectLoaded(const Attempt& attempt, const Bytes& bytes) {

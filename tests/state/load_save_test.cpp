@@ -11,6 +11,7 @@
 
 #include "state/load_save.h"
 #include "state_test_support.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn {
 namespace {
@@ -24,6 +25,7 @@ using state_test::ReadFile;
 using state_test::SignedLittleEndian32;
 using state_test::TempFolder;
 using state_test::WriteFile;
+using namespace state_test::offsets;
 
 // Random file contents whose money the money box can show unchanged, so that a save of the
 // unedited image must give back the very same bytes.
@@ -124,19 +126,31 @@ TEST_F(LoadSaveTest, LoadReadsEachRegionJustBeforeShowingIt) {
     EXPECT_EQ(panel.moneyBox.Text(), "4321");
 }
 
-TEST_F(LoadSaveTest, SaveWritesThenReturnsToSlotOneThenReloads) {
+// What the user sees after a save: the file holds the edits and the boxes' numbers, and the panel
+// shows the file again from slot 1, as a load of it would.
+TEST_F(LoadSaveTest, SaveWritesThenShowsTheFileAgainFromSlotOne) {
     WriteFile(path, RandomStateBytes(512, 8));
     Load();
-    panel.calls.clear();
+    panel.ScrollTo(5);
+    panel.amountBox.SetText("42"); // stored into slot 5 by the box's handler
+    image.character(3).Level = 77;
+    panel.TypeCPoints("0012"); // a reload shows these as the numbers they are
+    panel.TypeMoney("00654321");
 
     Save();
 
-    EXPECT_EQ(panel.CallNames(), (std::vector<std::string>{
-                                     "ShowBusyPointer", "CPointsText", "MoneyText", "HaveAllJobsChecked",
-                                     "SetSlot", "RestorePointer", "ShowBusyPointer", "SelectItem",
-                                     "SetAmountText", "SetCPointsText", "SetMoneyText", "RestorePointer"}));
-    ASSERT_NE(panel.FirstCall("SetSlot"), nullptr);
-    EXPECT_EQ(panel.FirstCall("SetSlot")->argument, "1");
+    const Bytes saved = ReadFile(path);
+    EXPECT_EQ(saved[ItemAmountAt(5)], 42);
+    EXPECT_EQ(saved[RecordAt(3) + kLevel], 77);
+    EXPECT_EQ(saved[kCPoints], 12);
+    EXPECT_EQ(SignedLittleEndian32(saved, kMoney), 654321);
+    EXPECT_EQ(image, ImageOf(saved));
+    EXPECT_EQ(panel.slot, 1);
+    EXPECT_EQ(panel.selectedItem, saved[ItemIdAt(1)]);
+    EXPECT_EQ(panel.amountBox.Text(), std::to_string(saved[ItemAmountAt(1)]));
+    EXPECT_EQ(panel.cPointsBox.Text(), "12");
+    EXPECT_EQ(panel.moneyBox.Text(), "654321");
+    EXPECT_EQ(panel.busyCount, panel.restoreCount);
 }
 
 // A program started while the file is open (by a handler that the load or save runs) must not

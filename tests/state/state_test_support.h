@@ -127,7 +127,8 @@ struct Attempt {
     int restoreCount = 0;
     std::size_t descriptorsBefore = 0;
     std::size_t descriptorsAfter = 0;
-    std::vector<std::string> calls;
+    std::string shownBefore; // FakePanel::Shown() as the attempt found the panel and as it left it
+    std::string shownAfter;
     StateImage image;
 };
 
@@ -137,7 +138,7 @@ inline Attempt RunOperation(Operation operation, const std::filesystem::path& pa
     FakePanel panel(attempt.image);
     panel.TypeCPoints(std::to_string(start.CPoints));
     panel.TypeMoney(std::to_string(start.Money));
-    panel.calls.clear();
+    attempt.shownBefore = panel.Shown();
     KeptRegions kept; // nothing loaded before: a save finds no change to stop at
     attempt.descriptorsBefore = OpenDescriptorCount();
     try {
@@ -155,7 +156,7 @@ inline Attempt RunOperation(Operation operation, const std::filesystem::path& pa
     attempt.descriptorsAfter = OpenDescriptorCount();
     attempt.busyCount = panel.busyCount;
     attempt.restoreCount = panel.restoreCount;
-    attempt.calls = panel.CallNames();
+    attempt.shownAfter = panel.Shown();
     return attempt;
 }
 
@@ -204,7 +205,8 @@ struct WireAttempt {
     char path[1024] = {};
     char reason[256] = {};
     char what[1536] = {};
-    char calls[1024] = {}; // names joined by ','
+    char shownBefore[256] = {};
+    char shownAfter[256] = {};
     int busyCount = 0;
     int restoreCount = 0;
     std::size_t descriptorsBefore = 0;
@@ -252,10 +254,8 @@ inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, cons
             detail::CopyText(wire.path, sizeof wire.path, attempt.path);
             detail::CopyText(wire.reason, sizeof wire.reason, attempt.reason);
             detail::CopyText(wire.what, sizeof wire.what, attempt.what);
-            std::string joined;
-            for (const std::string& name : attempt.calls)
-                joined += (joined.empty() ? "" : ",") + name;
-            detail::CopyText(wire.calls, sizeof wire.calls, joined);
+            detail::CopyText(wire.shownBefore, sizeof wire.shownBefore, attempt.shownBefore);
+            detail::CopyText(wire.shownAfter, sizeof wire.shownAfter, attempt.shownAfter);
             wire.busyCount = attempt.busyCount;
             wire.restoreCount = attempt.restoreCount;
             wire.descriptorsBefore = attempt.descriptorsBefore;
@@ -303,12 +303,8 @@ inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, cons
     attempt.descriptorsBefore = wire.descriptorsBefore;
     attempt.descriptorsAfter = wire.descriptorsAfter;
     attempt.image = wire.image;
-    std::string joined = wire.calls;
-    for (std::size_t from = 0; !joined.empty() && from <= joined.size();) {
-        const std::size_t comma = std::min(joined.find(',', from), joined.size());
-        attempt.calls.push_back(joined.substr(from, comma - from));
-        from = comma + 1;
-    }
+    attempt.shownBefore = wire.shownBefore;
+    attempt.shownAfter = wire.shownAfter;
     return attempt;
 }
 

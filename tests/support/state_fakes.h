@@ -123,10 +123,11 @@ class FakePanel : public StatePanel {
             names.push_back(call.name);
         return names;
     }
-    const Call* FirstCall(const std::string& name) const {
-        const auto found =
-            std::find_if(calls.begin(), calls.end(), [&](const Call& c) { return c.name == name; });
-        return found == calls.end() ? nullptr : &*found;
+    // What the user sees of the panel: the scroller, the list, the three boxes and the pointer.
+    std::string Shown() const {
+        return "slot " + std::to_string(slot) + ", item " + std::to_string(selectedItem) + ", amount \"" +
+               amountBox.Text() + "\", C points \"" + cPointsBox.Text() + "\", money \"" + moneyBox.Text() +
+               "\", pointer " + (busyCount > restoreCount ? "busy" : "normal");
     }
 
     FakeTextBox amountBox;
