@@ -16,9 +16,12 @@
 #include "state/state_file_error.h"
 #include "state/state_image.h"
 #include "state_test_support.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn {
 namespace {
+
+using namespace state_test::offsets;
 
 namespace fs = std::filesystem;
 using state_test::Bytes;
@@ -28,12 +31,6 @@ using state_test::RandomBytes;
 using state_test::ReadFile;
 using state_test::TempFolder;
 using state_test::WriteFile;
-
-constexpr std::size_t kMoney = 28;
-constexpr std::size_t kJobFlags = 33;
-constexpr std::size_t kItemIds = 192;
-constexpr std::size_t kCharacters = 256;
-constexpr std::size_t kRecord = 64;
 
 // A state file whose money the box shows as it is, so that only the edits below differ.
 Bytes StateBytes(std::size_t size, std::uint32_t seed) {

@@ -12,9 +12,12 @@
 #endif
 
 #include "state_test_support.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn {
 namespace {
+
+using namespace state_test::offsets;
 
 using state_test::Attempt;
 using state_test::Bytes;
@@ -47,7 +50,7 @@ StateImage HeldImage() {
 
 Bytes FileBytes() {
     Bytes bytes = RandomBytes(512, 21);
-    state_test::PutLittleEndian32(bytes, 28, 4000);
+    state_test::PutLittleEndian32(bytes, kMoney, 4000);
     return bytes;
 }
 
