@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest; then the state layer's tests
-# as Windows programs under Wine, 30 seconds of fuzzing per fuzz target, and the whole suite again
-# built with the sanitizers.
-#   ./test.sh [--quick] [ctest arguments]   --quick: the normal suite alone
+# Installs what is missing, builds, and runs every test through CTest; then the whole tree built in
+# Release with gcc and with clang, the state layer's tests as Windows programs under Wine, 30 seconds
+# of fuzzing per fuzz target, and the whole suite again built with the sanitizers.
+#   ./test.sh [--quick] [ctest arguments]   --quick: the normal suite alone, without the package build
+# CTest runs the tests side by side, one per core; those that start an X server take turns.
 set -euo pipefail
 cd "$(dirname "$0")"
 quick=false
+labels=()
 if [ "${1:-}" = "--quick" ]; then
   quick=true
+  labels=(--label-exclude package)
   shift
 fi
 source scripts/ensure_packages.sh
 ensure_packages
 build_vexlorn
-(cd build && ctest --output-on-failure --timeout 300 "$@")
+(cd build && ctest --output-on-failure --timeout 300 --parallel "$(nproc)" "${labels[@]}" "$@")
 if [ "$quick" = false ]; then
+  scripts/compilers.sh     # the whole tree in Release with gcc and with clang, warnings as errors
   scripts/windows_tests.sh # the state layer again, as Windows programs under Wine
   scripts/fuzz.sh 30
   scripts/sanitize.sh "$@"

@@ -2,6 +2,8 @@
 // where the Debian package installs the README.
 #pragma once
 
+#include "vexlorn_version.h"
+
 namespace vexlorn {
 
 inline constexpr const char* kAboutText = "Quendra(NES) by:\r\n"
@@ -9,7 +11,7 @@ inline constexpr const char* kAboutText = "Quendra(NES) by:\r\n"
                                           "Programming: The Vexlorn authors\r\n"
                                           "Offsets:     Vexlorn team, testers\r\n"
                                           "\r\n"
-                                          "Vexlorn 1.00, a save state editor\r\n"
+                                          "Vexlorn " VEXLORN_VERSION ", a save state editor\r\n"
                                           "Mail: see the project's tracker\r\n"
                                           "Docs: /usr/share/doc/vexlorn\r\n";
 

@@ -3,11 +3,12 @@
 
 #include "app/show_centred.h"
 #include "editor/frmEditor.h"
+#include "vexlorn_version.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexlorn"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QApplication::setApplicationVersion(QStringLiteral(VEXLORN_VERSION));
     // Names its desktop entry (packaging/), so that a taskbar shows the window under the program's entry.
     QApplication::setDesktopFileName(QStringLiteral("org.vexlorn.Vexlorn"));
 

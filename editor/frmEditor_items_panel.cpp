@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "editor/create_control.h"
 #include "editor/editor_controls.h"
@@ -16,10 +17,6 @@
 #include "state/state_image.h"
 
 namespace vexlorn {
-
-namespace {
-constexpr qsizetype kIdentifierDigits = 3;
-} // namespace
 
 void frmEditor::vsItem_Change() {
     // The list's and the amount box's own handlers run nested and store the same values back,
@@ -63,9 +60,9 @@ void frmEditor::sizeSlotLabel() {
 }
 
 void frmEditor::cboItem_Click() {
-    // The identifier is the number that the entry's text begins with: "5-H" reads as 5.
-    const QString start = ui_->cboItem->currentText().left(kIdentifierDigits);
-    image_.itemId(ui_->vsItem->value()) = RoundToByte(NumericValue(start.toStdString()));
+    // The list holds every item in identifier order (ItemNameTable): an entry's position is its
+    // identifier. The list is never empty, so a position is always chosen.
+    image_.itemId(ui_->vsItem->value()) = static_cast<std::uint8_t>(ui_->cboItem->currentIndex());
 }
 
 void frmEditor::txtAmount_Change() {

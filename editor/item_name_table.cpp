@@ -3,7 +3,7 @@
 namespace vexlorn {
 
 // List position is the item's identifier, both ways: the list is filled in this order and
-// never sorted, and the identifier is read back from the first characters of an entry.
+// never sorted, and the chosen entry's position is the identifier stored.
 const std::array<const char*, kItemCount> ItemNameTable = {
     "0-Nothing",
     "1-Kaiser",

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_property.h"
+#include "fuzz_property.h"
 #include "state/box_limits.h"
 #include "state/load_save.h"
 #include "state/state_file_error.h"
 #include "state/state_image.h"
-#include "tests/state/state_test_support.h"
+#include "test_support/file_layout.h"
+#include "test_support/state_fakes.h"
+#include "test_support/test_files.h"
 
 namespace vexlorn::fuzz {
 namespace {

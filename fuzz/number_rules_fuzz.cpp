@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/fuzz_property.h"
+#include "fuzz_property.h"
 #include "state/box_limits.h"
 #include "state/numeric_text.h"
-#include "tests/state/state_test_support.h"
+#include "test_support/state_fakes.h"
 
 namespace vexlorn::fuzz {
 namespace {

@@ -54,12 +54,4 @@ using RecordBytes = std::array<std::uint8_t, kCharacterRecordSize>;
 CharacterRecord DecodeCharacterRecord(std::span<const std::uint8_t, kCharacterRecordSize> bytes);
 RecordBytes EncodeCharacterRecord(const CharacterRecord& record);
 
-// Where each field of the record stands, for whoever needs to check the layout.
-struct RecordFieldPlace {
-    const char* name;
-    std::size_t offset;
-    std::size_t width;
-};
-std::span<const RecordFieldPlace> CharacterRecordLayout();
-
 } // namespace vexlorn

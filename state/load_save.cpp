@@ -7,6 +7,7 @@
 #include <string>
 
 #include "state/kept_regions.h"
+#include "state/little_endian.h"
 #include "state/numeric_text.h"
 #include "state/state_file.h"
 
@@ -58,21 +59,6 @@ void DecodeCharacters(std::span<const std::uint8_t, kCharactersLength> bytes, St
             DecodeCharacterRecord(bytes.subspan(n * kCharacterRecordSize).first<kCharacterRecordSize>());
 }
 
-template <typename Int> std::array<std::uint8_t, sizeof(Int)> LittleEndian(Int value) {
-    std::array<std::uint8_t, sizeof(Int)> bytes{};
-    const auto bits = static_cast<std::make_unsigned_t<Int>>(value);
-    for (std::size_t i = 0; i < sizeof(Int); ++i)
-        bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-    return bytes;
-}
-
-std::int32_t SignedFromLittleEndian(const std::array<std::uint8_t, 4>& bytes) {
-    std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        bits |= std::uint32_t{bytes[i]} << (8 * i);
-    return static_cast<std::int32_t>(bits);
-}
-
 } // namespace
 
 void LoadState(const std::filesystem::path& path, StateImage& image, StatePanel& panel, KeptRegions& kept) {
@@ -96,7 +82,7 @@ void LoadState(const std::filesystem::path& path, StateImage& image, StatePanel&
     image.CPoints = ReadRegion<Region::CPoints>(file, kept)[0];
     panel.SetCPointsText(std::to_string(image.CPoints));
 
-    image.Money = SignedFromLittleEndian(ReadRegion<Region::Money>(file, kept));
+    image.Money = FromLittleEndian<std::int32_t>(ReadRegion<Region::Money>(file, kept));
     panel.SetMoneyText(std::to_string(image.Money)); // the box's clamp shows a negative sum as "0"
 
     // Shown nowhere, but a save with "Have All Jobs" checked writes them.
@@ -117,8 +103,8 @@ SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, Stat
         // old head of the file or the new one, never a mix of the two.
         Block block{};
         const std::size_t had = file.Read(0, block);
-        const auto cPoints = LittleEndian(RoundToByte(NumericValue(panel.CPointsText())));
-        const auto money = LittleEndian(RoundToInt32(NumericValue(panel.MoneyText())));
+        const auto cPoints = ToLittleEndian(RoundToByte(NumericValue(panel.CPointsText())));
+        const auto money = ToLittleEndian(RoundToInt32(NumericValue(panel.MoneyText())));
         const bool allJobs = panel.HaveAllJobsChecked();
         if (ifChanged == IfFileChanged::Stop && kept.ChangedIn(block, had, allJobs))
             return SaveOutcome::FileChanged;

@@ -29,20 +29,21 @@
 #include <memory>
 
 #include "editor/frmEditor.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn::testing {
 
-inline constexpr qsizetype kStateSize = 512;
-
-// Where the editor's values stand in a state file, written out here on their own so that the
-// tests check the program's layout rather than reuse it.
-inline constexpr qsizetype kCPoints = 27;
-inline constexpr qsizetype kMoney = 28;
-inline constexpr qsizetype kJobFlags = 33;
-inline constexpr qsizetype kItemIds = 192;
-inline constexpr qsizetype kItemAmounts = 224;
-inline constexpr qsizetype kRecords = 256;
-inline constexpr qsizetype kRecordSize = 64;
+// Where the editor's values stand in a state file, from the tests' own table (test_support/file_layout.h)
+// so that the tests check the program's layout rather than reuse it; as Qt's sizes, for QByteArray.
+namespace offsets = state_test::offsets;
+inline constexpr qsizetype kStateSize = static_cast<qsizetype>(offsets::kHead);
+inline constexpr qsizetype kCPoints = static_cast<qsizetype>(offsets::kCPoints);
+inline constexpr qsizetype kMoney = static_cast<qsizetype>(offsets::kMoney);
+inline constexpr qsizetype kJobFlags = static_cast<qsizetype>(offsets::kJobFlags);
+inline constexpr qsizetype kItemIds = static_cast<qsizetype>(offsets::kItemIds);
+inline constexpr qsizetype kItemAmounts = static_cast<qsizetype>(offsets::kItemAmounts);
+inline constexpr qsizetype kRecords = static_cast<qsizetype>(offsets::kCharacters);
+inline constexpr qsizetype kRecordSize = static_cast<qsizetype>(offsets::kRecord);
 // Fields within a character record.
 inline constexpr qsizetype kAilments = 2;
 inline constexpr qsizetype kHPL = 12;

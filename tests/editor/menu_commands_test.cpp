@@ -159,8 +159,8 @@ class MenuCommandsTest : public QObject {
         QCOMPARE(Control<QLabel>(*editor_, "lblItem")->text(), QStringLiteral("Item #1"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QByteArray expected = SampleState();
-        PutLittleEndian(expected, 28, 25, 4);
-        PutByte(expected, 27, 254);
+        PutLittleEndian(expected, kMoney, 25, 4);
+        PutByte(expected, kCPoints, 254);
         QCOMPARE(ReadFile(path), expected);
     }
 

@@ -16,9 +16,12 @@
 #include "state/state_file_error.h"
 #include "state/state_image.h"
 #include "state_test_support.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn {
 namespace {
+
+using namespace state_test::offsets;
 
 namespace fs = std::filesystem;
 using state_test::Bytes;
@@ -28,12 +31,6 @@ using state_test::RandomBytes;
 using state_test::ReadFile;
 using state_test::TempFolder;
 using state_test::WriteFile;
-
-constexpr std::size_t kMoney = 28;
-constexpr std::size_t kJobFlags = 33;
-constexpr std::size_t kItemIds = 192;
-constexpr std::size_t kCharacters = 256;
-constexpr std::size_t kRecord = 64;
 
 // A state file whose money the box shows as it is, so that only the edits below differ.
 Bytes StateBytes(std::size_t size, std::uint32_t seed) {
@@ -129,8 +126,9 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
 
     c.change(path, bytes);
     const std::optional<Bytes> theirs = ReadIfThere(path);
+    editor.panel.ScrollTo(5); // where the user stands when saving; a save that stops leaves them there
     const StateImage edited = editor.image;
-    editor.panel.calls.clear();
+    const std::string shown = editor.panel.Shown();
 
     const SaveOutcome outcome = editor.Save();
 
@@ -138,10 +136,7 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
         ASSERT_EQ(outcome, SaveOutcome::FileChanged);
         EXPECT_EQ(ReadIfThere(path), theirs) << "a save that stops writes nothing";
         EXPECT_EQ(editor.image, edited);
-        EXPECT_EQ(editor.panel.moneyBox.Text(), "4321");
-        EXPECT_EQ(editor.panel.CallNames(),
-                  (std::vector<std::string>{"ShowBusyPointer", "CPointsText", "MoneyText",
-                                            "HaveAllJobsChecked", "RestorePointer"}));
+        EXPECT_EQ(editor.panel.Shown(), shown) << "a save that stops changes nothing on the panel";
         EXPECT_EQ(editor.Save(), SaveOutcome::FileChanged) << "stopping once must not hide the change";
 
         ASSERT_EQ(editor.Save(IfFileChanged::Overwrite), SaveOutcome::Done);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -144,44 +143,23 @@ TEST_P(RecordFieldTest, EncodeWritesOnlyTheFieldsOwnBytes) {
     EXPECT_EQ(EncodeCharacterRecord(record), expected);
 }
 
-TEST_P(RecordFieldTest, AppearsInTheLayoutTableAtTheSamePlace) {
-    const FieldCase& field = GetParam();
-    const auto layout = CharacterRecordLayout();
-    const auto place = std::find_if(layout.begin(), layout.end(), [&](const RecordFieldPlace& p) {
-        return std::string(p.name) == field.name;
-    });
-    ASSERT_NE(place, layout.end());
-    EXPECT_EQ(place->offset, field.offset);
-    EXPECT_EQ(place->width, field.width);
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryField, RecordFieldTest, ::testing::ValuesIn(AllFields()),
                          [](const ::testing::TestParamInfo<FieldCase>& named) {
                              return std::string(named.param.name);
                          });
 
-TEST(RecordLayout, CoversAllSixtyFourBytesWithoutGapOrOverlap) {
-    std::vector<RecordFieldPlace> places(CharacterRecordLayout().begin(), CharacterRecordLayout().end());
-    ASSERT_FALSE(places.empty());
-    std::sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
+// The cases above reach every byte of the record once: a field left out of them would go unchecked.
+TEST(RecordFieldCases, CoverAllSixtyFourBytesWithoutGapOrOverlap) {
+    std::vector<FieldCase> fields = AllFields();
+    std::sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
 
     std::size_t next = 0;
-    for (const RecordFieldPlace& place : places) {
-        EXPECT_EQ(place.offset, next) << place.name;
-        EXPECT_GT(place.width, 0u) << place.name;
-        next = place.offset + place.width;
+    for (const FieldCase& field : fields) {
+        EXPECT_EQ(field.offset, next) << field.name;
+        EXPECT_GT(field.width, 0u) << field.name;
+        next = field.offset + field.width;
     }
     EXPECT_EQ(next, kCharacterRecordSize);
-}
-
-TEST(RecordLayout, NamesEveryFieldOnce) {
-    std::set<std::string> names;
-    for (const RecordFieldPlace& place : CharacterRecordLayout())
-        EXPECT_TRUE(names.insert(place.name).second) << place.name << " appears twice";
-    std::set<std::string> expected;
-    for (const FieldCase& field : AllFields())
-        expected.insert(field.name);
-    EXPECT_EQ(names, expected);
 }
 
 TEST(RecordConversion, EncodeOfDecodeGivesBackRandomRecordsByteForByte) {

@@ -12,9 +12,12 @@
 #endif
 
 #include "state_test_support.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn {
 namespace {
+
+using namespace state_test::offsets;
 
 using state_test::Attempt;
 using state_test::Bytes;
@@ -47,7 +50,7 @@ StateImage HeldImage() {
 
 Bytes FileBytes() {
     Bytes bytes = RandomBytes(512, 21);
-    state_test::PutLittleEndian32(bytes, 28, 4000);
+    state_test::PutLittleEndian32(bytes, kMoney, 4000);
     return bytes;
 }
 
@@ -64,11 +67,7 @@ void ExpectFailure(const Attempt& attempt, const fs::path& path, FileStep step, 
     EXPECT_EQ(attempt.busyCount, 1);
     EXPECT_EQ(attempt.restoreCount, 1);
     EXPECT_EQ(attempt.descriptorsAfter, attempt.descriptorsBefore);
-    std::vector<std::string> changes = attempt.calls;
-    std::erase_if(changes, [](const std::string& call) {
-        return call == "CPointsText" || call == "MoneyText" || call == "HaveAllJobsChecked";
-    });
-    EXPECT_EQ(changes, (std::vector<std::string>{"ShowBusyPointer", "RestorePointer"}));
+    EXPECT_EQ(attempt.shownAfter, attempt.shownBefore);
 }
 
 void ExpectLoaded(const Attempt& attempt, const Bytes& bytes) {

@@ -11,6 +11,7 @@
 
 #include "state/load_save.h"
 #include "state_test_support.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn {
 namespace {
@@ -24,12 +25,13 @@ using state_test::ReadFile;
 using state_test::SignedLittleEndian32;
 using state_test::TempFolder;
 using state_test::WriteFile;
+using namespace state_test::offsets;
 
 // Random file contents whose money the money box can show unchanged, so that a save of the
 // unedited image must give back the very same bytes.
 Bytes RandomStateBytes(std::size_t size, std::uint32_t seed, std::uint32_t money = 1234567) {
     Bytes bytes = RandomBytes(size, seed);
-    PutLittleEndian32(bytes, 28, money);
+    PutLittleEndian32(bytes, kMoney, money);
     return bytes;
 }
 
@@ -78,14 +80,14 @@ TEST_F(LoadSaveTest, EmptyPathDoesNothingAtAll) {
 
 TEST_F(LoadSaveTest, LoadReadsEachRegionJustBeforeShowingIt) {
     Bytes bytes = RandomStateBytes(512, 7, 4321);
-    bytes[27] = 99;
-    bytes[192] = 0x42;
-    bytes[224] = 17;
+    bytes[kCPoints] = 99;
+    bytes[ItemIdAt(1)] = 0x42;
+    bytes[ItemAmountAt(1)] = 17;
     WriteFile(path, bytes);
     // Values that none of the file's regions holds, to see which regions were read when.
     image.ItemIds.fill(0xEE);
     image.ItemAmounts.fill(0xEE);
-    image.character(1).Job = static_cast<std::uint8_t>(bytes[256] ^ 0xFF);
+    image.character(1).Job = static_cast<std::uint8_t>(bytes[RecordAt(1)] ^ 0xFF);
     image.CPoints = 0xEE;
     image.Money = -12345;
     const StateImage sentinel = image;
@@ -124,19 +126,31 @@ TEST_F(LoadSaveTest, LoadReadsEachRegionJustBeforeShowingIt) {
     EXPECT_EQ(panel.moneyBox.Text(), "4321");
 }
 
-TEST_F(LoadSaveTest, SaveWritesThenReturnsToSlotOneThenReloads) {
+// What the user sees after a save: the file holds the edits and the boxes' numbers, and the panel
+// shows the file again from slot 1, as a load of it would.
+TEST_F(LoadSaveTest, SaveWritesThenShowsTheFileAgainFromSlotOne) {
     WriteFile(path, RandomStateBytes(512, 8));
     Load();
-    panel.calls.clear();
+    panel.ScrollTo(5);
+    panel.amountBox.SetText("42"); // stored into slot 5 by the box's handler
+    image.character(3).Level = 77;
+    panel.TypeCPoints("0012"); // a reload shows these as the numbers they are
+    panel.TypeMoney("00654321");
 
     Save();
 
-    EXPECT_EQ(panel.CallNames(), (std::vector<std::string>{
-                                     "ShowBusyPointer", "CPointsText", "MoneyText", "HaveAllJobsChecked",
-                                     "SetSlot", "RestorePointer", "ShowBusyPointer", "SelectItem",
-                                     "SetAmountText", "SetCPointsText", "SetMoneyText", "RestorePointer"}));
-    ASSERT_NE(panel.FirstCall("SetSlot"), nullptr);
-    EXPECT_EQ(panel.FirstCall("SetSlot")->argument, "1");
+    const Bytes saved = ReadFile(path);
+    EXPECT_EQ(saved[ItemAmountAt(5)], 42);
+    EXPECT_EQ(saved[RecordAt(3) + kLevel], 77);
+    EXPECT_EQ(saved[kCPoints], 12);
+    EXPECT_EQ(SignedLittleEndian32(saved, kMoney), 654321);
+    EXPECT_EQ(image, ImageOf(saved));
+    EXPECT_EQ(panel.slot, 1);
+    EXPECT_EQ(panel.selectedItem, saved[ItemIdAt(1)]);
+    EXPECT_EQ(panel.amountBox.Text(), std::to_string(saved[ItemAmountAt(1)]));
+    EXPECT_EQ(panel.cPointsBox.Text(), "12");
+    EXPECT_EQ(panel.moneyBox.Text(), "654321");
+    EXPECT_EQ(panel.busyCount, panel.restoreCount);
 }
 
 // A program started while the file is open (by a handler that the load or save runs) must not
@@ -145,14 +159,14 @@ class HeldFileTest : public LoadSaveTest, public ::testing::WithParamInterface<s
 
 TEST_P(HeldFileTest, IsNotPassedToProgramsStartedMeanwhile) {
     Bytes bytes = RandomStateBytes(512, 17);
-    bytes[224] = 1; // slot 1's amount
-    bytes[232] = 9; // slot 9's amount
+    bytes[ItemAmountAt(1)] = 1; // slot 1's amount
+    bytes[232] = 9;             // slot 9's amount
     WriteFile(path, bytes);
     Load();
     // The amount box's handler runs while the file is open, because its text changes: the load
     // shows another amount, and the save's return to slot 1 leaves slot 9.
     if (GetParam() == state_test::Operation::Load) {
-        bytes[224] = 2;
+        bytes[ItemAmountAt(1)] = 2;
         WriteFile(path, bytes);
     } else {
         panel.ScrollTo(9);
@@ -207,8 +221,8 @@ TEST_P(RoundTripTest, RandomImagesKeepEverythingButTheMoney) {
     EXPECT_EQ(Slice(saved, 192, 512), Slice(original, 192, 512));
     EXPECT_EQ(Slice(saved, 0, 28), Slice(original, 0, 28));
     EXPECT_EQ(Slice(saved, 32, 192), Slice(original, 32, 192));
-    const std::int32_t money = SignedLittleEndian32(original, 28);
-    EXPECT_EQ(SignedLittleEndian32(saved, 28), std::clamp(money, 0, 9999999));
+    const std::int32_t money = SignedLittleEndian32(original, kMoney);
+    EXPECT_EQ(SignedLittleEndian32(saved, kMoney), std::clamp(money, 0, 9999999));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RoundTripTest, ::testing::Range<std::uint32_t>(1, 9));
@@ -267,8 +281,8 @@ TEST_F(LoadSaveTest, MissingFileIsCreatedByLoadAndFilledBySave) {
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), 512u);
     EXPECT_EQ(Slice(saved, 0, 27), Bytes(27, 0));
-    EXPECT_EQ(saved[27], 12);
-    EXPECT_EQ(SignedLittleEndian32(saved, 28), 345);
+    EXPECT_EQ(saved[kCPoints], 12);
+    EXPECT_EQ(SignedLittleEndian32(saved, kMoney), 345);
     EXPECT_EQ(Slice(saved, 32, 192), Bytes(160, 0)) << "no job flags unless asked for";
     EXPECT_EQ(saved[193], 5);
     EXPECT_EQ(saved[225], 6);
@@ -282,7 +296,7 @@ TEST_F(LoadSaveTest, SaveKeepsALongerFilesTailAndLength) {
     const Bytes original = RandomStateBytes(2000, 11);
     WriteFile(path, original);
     Load();
-    image.character(2).Level = static_cast<std::uint8_t>(original[256 + 64 + 1] ^ 0xFF);
+    image.character(2).Level = static_cast<std::uint8_t>(original[RecordAt(2) + kLevel] ^ 0xFF);
     image.itemAmount(5) = static_cast<std::uint8_t>(original[224 + 4] ^ 0xFF);
 
     Save();
@@ -290,7 +304,7 @@ TEST_F(LoadSaveTest, SaveKeepsALongerFilesTailAndLength) {
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), 2000u);
     EXPECT_EQ(Slice(saved, 512, 2000), Slice(original, 512, 2000));
-    EXPECT_EQ(saved[256 + 64 + 1], original[256 + 64 + 1] ^ 0xFF);
+    EXPECT_EQ(saved[RecordAt(2) + kLevel], original[RecordAt(2) + kLevel] ^ 0xFF);
     EXPECT_EQ(saved[224 + 4], original[224 + 4] ^ 0xFF);
 }
 
@@ -348,7 +362,7 @@ class MoneyTest : public LoadSaveTest, public ::testing::WithParamInterface<Mone
 TEST_P(MoneyTest, LoadsSignedAndSavesWhatTheBoxShows) {
     const MoneyCase& c = GetParam();
     Bytes original = RandomStateBytes(512, 13);
-    PutLittleEndian32(original, 28, c.stored);
+    PutLittleEndian32(original, kMoney, c.stored);
     WriteFile(path, original);
 
     Load();
@@ -357,10 +371,10 @@ TEST_P(MoneyTest, LoadsSignedAndSavesWhatTheBoxShows) {
 
     Save();
     const Bytes saved = ReadFile(path);
-    EXPECT_EQ(SignedLittleEndian32(saved, 28), c.saved);
+    EXPECT_EQ(SignedLittleEndian32(saved, kMoney), c.saved);
     EXPECT_EQ(panel.moneyBox.Text(), std::to_string(c.saved));
     Bytes expected = original;
-    PutLittleEndian32(expected, 28, static_cast<std::uint32_t>(c.saved));
+    PutLittleEndian32(expected, kMoney, static_cast<std::uint32_t>(c.saved));
     EXPECT_EQ(saved, expected);
 }
 
@@ -422,10 +436,10 @@ TEST_P(TypedTextTest, SavesTheRoundedValueAndReloadsItAsDecimal) {
     const Bytes saved = ReadFile(path);
     Bytes expected = original;
     if (c.box == Box::CPoints) {
-        expected[27] = static_cast<std::uint8_t>(c.saved);
+        expected[kCPoints] = static_cast<std::uint8_t>(c.saved);
         EXPECT_EQ(panel.cPointsBox.Text(), c.reloaded);
     } else {
-        PutLittleEndian32(expected, 28, static_cast<std::uint32_t>(c.saved));
+        PutLittleEndian32(expected, kMoney, static_cast<std::uint32_t>(c.saved));
         EXPECT_EQ(panel.moneyBox.Text(), c.reloaded);
     }
     EXPECT_EQ(saved, expected);
@@ -468,7 +482,7 @@ class ImageEditTest : public LoadSaveTest, public ::testing::WithParamInterface<
 TEST_P(ImageEditTest, LandsAtItsBytesAndNowhereElse) {
     const EditCase& c = GetParam();
     Bytes original = RandomStateBytes(512, 16);
-    original[27] = 0x10;
+    original[kCPoints] = 0x10;
     // Make sure every edit really changes its bytes (money and C points are chosen above).
     for (const auto& [offset, value] : c.changes)
         if (offset < 27 || offset > 31)

@@ -146,43 +146,52 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A pasted text may be far longer than a box shows; it is read whole, however long, and the
 // clamp rewrites it only when its number lies outside the limit.
+constexpr std::size_t kMillion = 1'000'000;
+
+// A million characters: the head, the filler repeated, the tail. Each case builds its text when it
+// runs, so that the other cases of this binary, each started on its own, do not pay for it.
 struct LongTextCase {
-    std::string description; // the text itself is a million characters
-    std::string text;
+    std::string description;
+    std::string head;
+    char filler;
+    std::string tail;
     double value;
     std::string shownInByteBox; // empty: the clamp leaves the text as it is
+
+    std::string Text() const {
+        return head + std::string(kMillion - head.size() - tail.size(), filler) + tail;
+    }
 };
 
 void PrintTo(const LongTextCase& c, std::ostream* out) {
-    *out << c.description << " (" << c.text.size() << " characters)";
+    *out << c.description << " (" << kMillion << " characters)";
 }
 
 class LongTextTest : public ::testing::TestWithParam<LongTextCase> {};
 
 TEST_P(LongTextTest, IsReadWhole) {
     const LongTextCase& c = GetParam();
-    EXPECT_EQ(NumericValue(c.text), c.value);
-    PlainBox box(c.text);
+    const std::string text = c.Text();
+    ASSERT_EQ(text.size(), kMillion);
+    EXPECT_EQ(NumericValue(text), c.value);
+    PlainBox box(text);
     ClampTextBox(box, 255);
-    const std::string& shown = c.shownInByteBox.empty() ? c.text : c.shownInByteBox;
+    const std::string& shown = c.shownInByteBox.empty() ? text : c.shownInByteBox;
     EXPECT_TRUE(box.Text() == shown) << "the box shows \"" << box.Text().substr(0, 20) << "...\", "
                                      << box.Text().size() << " characters";
 }
 
-constexpr std::size_t kMillion = 1'000'000;
-
 INSTANTIATE_TEST_SUITE_P(
     AMillionCharacters, LongTextTest,
-    ::testing::Values(
-        LongTextCase{"zeros, then 7", std::string(kMillion - 1, '0') + "7", 7, ""},
-        LongTextCase{"1, blanks, 5", "1" + std::string(kMillion - 2, ' ') + "5", 15, ""},
-        LongTextCase{"minus, zeros, 5", "-" + std::string(kMillion - 2, '0') + "5", -5, "0"},
-        LongTextCase{"nines", std::string(kMillion, '9'), kInfinity, "255"},
-        LongTextCase{"2.5, then zeros", "2.5" + std::string(kMillion - 3, '0'), 2.5, ""},
-        LongTextCase{"a fraction: zeros, then 1", "0." + std::string(kMillion - 3, '0') + "1", 0, ""},
-        LongTextCase{"an exponent: 1E, zeros, 2", "1E" + std::string(kMillion - 3, '0') + "2", 100, ""},
-        LongTextCase{"hexadecimal: &H, zeros, FF", "&H" + std::string(kMillion - 4, '0') + "FF", 255, ""},
-        LongTextCase{"octal: &O, zeros, 777", "&O" + std::string(kMillion - 5, '0') + "777", 511, "255"}));
+    ::testing::Values(LongTextCase{"zeros, then 7", "", '0', "7", 7, ""},
+                      LongTextCase{"1, blanks, 5", "1", ' ', "5", 15, ""},
+                      LongTextCase{"minus, zeros, 5", "-", '0', "5", -5, "0"},
+                      LongTextCase{"nines", "", '9', "", kInfinity, "255"},
+                      LongTextCase{"2.5, then zeros", "2.5", '0', "", 2.5, ""},
+                      LongTextCase{"a fraction: zeros, then 1", "0.", '0', "1", 0, ""},
+                      LongTextCase{"an exponent: 1E, zeros, 2", "1E", '0', "2", 100, ""},
+                      LongTextCase{"hexadecimal: &H, zeros, FF", "&H", '0', "FF", 255, ""},
+                      LongTextCase{"octal: &O, zeros, 777", "&O", '0', "777", 511, "255"}));
 
 // The edit that the user makes, and what the box must show and store afterwards.
 struct NestedEditCase {

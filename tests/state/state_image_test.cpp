@@ -6,39 +6,12 @@
 #include <string>
 
 #include "state/state_image.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn {
 namespace {
 
-struct RegionCase {
-    const char* name;
-    Region region;
-    std::size_t offset;
-    std::size_t length;
-};
-
-void PrintTo(const RegionCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class RegionPlaceTest : public ::testing::TestWithParam<RegionCase> {};
-
-TEST_P(RegionPlaceTest, StandsAtItsOffsetWithItsLength) {
-    const RegionCase& c = GetParam();
-    EXPECT_EQ(PlaceOf(c.region).offset, c.offset);
-    EXPECT_EQ(PlaceOf(c.region).length, c.length);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryRegion, RegionPlaceTest,
-                         ::testing::Values(RegionCase{"CPoints", Region::CPoints, 27, 1},
-                                           RegionCase{"Money", Region::Money, 28, 4},
-                                           RegionCase{"JobFlags", Region::JobFlags, 33, 2},
-                                           RegionCase{"ItemIds", Region::ItemIds, 192, 32},
-                                           RegionCase{"ItemAmounts", Region::ItemAmounts, 224, 32},
-                                           RegionCase{"Characters", Region::Characters, 256, 256}),
-                         [](const ::testing::TestParamInfo<RegionCase>& named) {
-                             return std::string(named.param.name);
-                         });
+using namespace state_test::offsets;
 
 // Everything else in a state file belongs to the emulator and must never be touched.
 TEST(RegionTable, LeavesExactlyTheForeignBytesUncovered) {
@@ -48,7 +21,8 @@ TEST(RegionTable, LeavesExactlyTheForeignBytesUncovered) {
             ++owners.at(i);
 
     for (std::size_t i = 0; i < owners.size(); ++i) {
-        const bool known = (i >= 27 && i <= 31) || i == 33 || i == 34 || (i >= 192 && i <= 511);
+        const bool known = (i >= kCPoints && i < kMoney + 4) || (i >= kJobFlags && i < kJobFlags + 2) ||
+                           (i >= kItemIds && i < kHead);
         EXPECT_EQ(owners[i], known ? 1 : 0) << "byte " << i;
     }
 }

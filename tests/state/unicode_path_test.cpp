@@ -9,9 +9,12 @@
 
 #include "state/load_save.h"
 #include "state_test_support.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn {
 namespace {
+
+using namespace state_test::offsets;
 
 using state_test::Attempt;
 using state_test::Bytes;
@@ -50,7 +53,7 @@ class UnicodePathTest : public ::testing::TestWithParam<NameCase> {
 
 TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
     Bytes original = RandomBytes(512, 31);
-    state_test::PutLittleEndian32(original, 28, 1234);
+    state_test::PutLittleEndian32(original, kMoney, 1234);
     WriteFile(path, original);
     ASSERT_EQ(folder.Names(), std::vector<std::string>{Name()}) << "the test's own file has another name";
     const std::size_t descriptorsBefore = OpenDescriptorCount();
@@ -59,13 +62,13 @@ TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
     EXPECT_EQ(image, ImageOf(original)) << "the load read another file";
     EXPECT_EQ(panel.moneyBox.Text(), "1234");
 
-    image.character(3).Level = static_cast<std::uint8_t>(original[256 + 128 + 1] ^ 0xFF);
+    image.character(3).Level = static_cast<std::uint8_t>(original[RecordAt(3) + kLevel] ^ 0xFF);
     panel.TypeMoney("4321");
     EXPECT_EQ(SaveState(path, image, panel, kept), SaveOutcome::Done);
 
     Bytes expected = original;
-    expected[256 + 128 + 1] ^= 0xFF;
-    state_test::PutLittleEndian32(expected, 28, 4321);
+    expected[RecordAt(3) + kLevel] ^= 0xFF;
+    state_test::PutLittleEndian32(expected, kMoney, 4321);
     EXPECT_EQ(ReadFile(path), expected);
     EXPECT_EQ(panel.moneyBox.Text(), "4321") << "the reload read another file";
 
@@ -90,7 +93,7 @@ TEST_P(UnicodePathTest, MissingFileIsCreatedUnderItsName) {
 
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), 512u);
-    EXPECT_EQ(saved[27], 12);
+    EXPECT_EQ(saved[kCPoints], 12);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{Name()}) << "no other file may appear";
 }
 
