@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test through CTest; then the whole tree built in
 # Release with gcc and with clang, the state layer's tests as Windows programs under Wine, 30 seconds
 # of fuzzing per fuzz target, and the whole suite again built with the sanitizers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window's size and the place of its text, in twips.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The credits that the About window shows: every line ends with CR LF. The last line names the folder
 // where the Debian package installs the README.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the editor: one window, centred on the screen.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bare window of bench/bare_window.h as a program of its own, shown centred as the editor
 // is. Usage: bare_window WIDTHxHEIGHT, the editor window's size (bench/startup.sh reads it).
 #include <QApplication>

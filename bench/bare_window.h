@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor's start-up is measured against: a main window of the editor's size, font and
 // menu bar, with no controls. A window that showed no text at all would never start the font
 // system, which every window with a menu needs; so the bare window keeps the menu bar.

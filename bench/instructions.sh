@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the instructions of each benchmark pair of window_bench with callgrind, which a busy
 # machine does not disturb, and prints each side per iteration and the ratio editor/bare.
 # Usage: bench/instructions.sh [build/bench/window_bench]

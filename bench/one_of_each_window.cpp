@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the editor's start-up among the toolkit's controls: the bare window with one control
 // of each kind that the editor shows, made by the editor's own code from the first row of each kind in
 // its layout table. Against the bare window it gives what using those kinds of control at all costs a

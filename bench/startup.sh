@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the editor against a baseline window of the same size, in alternating runs under an X
 # server: the CPU time of all the program's threads until its window is shown and has gone idle, and
 # its peak resident memory then. Prints every run, the medians and the median of the ratios

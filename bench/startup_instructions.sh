@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the editor against a baseline window in instructions, which a busy machine does not
 # disturb: each program runs once under callgrind until its window is shown and has gone idle. The
 # baseline is the window with one control of each kind (bench/one_of_each_window), as in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the state layer takes for what a player does: load, save, read a typed number. Load
 // and save with its reload are each paired with a floor that makes only the same system calls
 // (the same open, positioned reads and writes, close) and nothing else; the pair runs in

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the start-up benchmarks. wait_for_window PID SECONDS_BETWEEN_LOOKS LOOKS WHAT: returns
 # once process PID shows a window; after LOOKS looks without one, kills it and ends the script.
 wait_for_window() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window's work beside the same widget calls on a bare panel, on the offscreen
 // platform: one step of the slot scroller, one tab switch (the page fill), and building and
 // showing the window. Each pair runs in this one binary, one after the other, so that their

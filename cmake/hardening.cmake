@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening that Debian gives its packages, on every target of an ELF build: bounds-checked string and
 # memory calls where the compiler knows the sizes, canaries on stacks with arrays, a position-independent
 # program, and relocations resolved at start-up and then made read-only.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each library shows whoever links it its own headers and no others, under the folder name that
 # the include lines use ("state/load_save.h"): <build>/<folder>/include/<name> is a link to the
 # library's source folder, and <build>/<folder>/include is the library's one public include folder.

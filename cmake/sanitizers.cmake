@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instrumented builds, each in a build folder of its own:
 #   VEXLORN_SANITIZE   every target with AddressSanitizer (LeakSanitizer included) and
 #                      UndefinedBehaviorSanitizer; the first report ends the program.

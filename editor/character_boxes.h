@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 23 numeric boxes of the character page: which record field each edits, with which limit
 // and which conversion. One handler body serves every row.
 #pragma once

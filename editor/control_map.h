@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls by object name, filled as the layout table makes them. A name that is
 // not there, or a control of another kind, stops the program with the name in every build:
 // a misspelt row must never become a null pointer.

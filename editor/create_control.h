@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes one control of the editor window from its row of the layout table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls that the window's handlers work on, bound once from the controls that the layout
 // table made. Private to the window: tests find controls by object name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window's controls as data: kind, container, caption, place and size in twips, and
 // what a screen reader needs beyond them. The window makes its controls from this table alone.
 #pragma once

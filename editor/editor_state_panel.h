@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets that loading and saving touch, over the editor window's real controls. Their
 // change handlers are the window's, so every setter runs them at once, nested.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window's construction: its controls from the layout table, its menus, its
 // handlers and its tab order.
 #include "editor/frmEditor.h"

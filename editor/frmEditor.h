@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's one main window: the character page, the items and money panel, the menus.
 // Its controls are private; they carry the object names that the layout table gives them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's character page: showing one of the four records and storing every edit into it
 // at once.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's commands and About: the open-file dialog, loading, saving, and giving the
 // keyboard back to the window after each dialog.
 #include <filesystem>

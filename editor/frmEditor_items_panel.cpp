@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's items and money panel: one inventory slot at a time, the money and the C points.
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window's input controls take what the user gives them, where the toolkit's defaults
 // would lose or change a value behind the user's back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 256 entries of the item list, "N-Name", in identifier order.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A QLineEdit seen as the text box that the number rules clamp. Setting its text emits
 // textChanged at once, so the box's own change handler runs nested, as the clamp expects.
 #pragma once

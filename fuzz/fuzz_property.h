@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a fuzz target states a property: a broken one ends the run, and libFuzzer keeps the input.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes a load followed by a save of arbitrary file contents, through the state tests' panel
 // (which keeps the same contract as the window's), and checks the file that the save leaves.
 // The input is one byte of what the user does between the load and the save, then the file:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the number rules that every box shares: the reading of a typed text, the clamp of a box
 // that re-enters its own change handler (the state tests' fake, which keeps the same contract as
 // the window's line edits), for every limit in use, and the roundings to the stored widths. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole tree (program, tests, benchmarks) as a packager would, in Release, once with gcc into
 # build-gcc-release/ and once with clang into build-clang-release/, with warnings as errors: a warning
 # either compiler reports fails the stage. Nothing is run; build/ stays as it is.

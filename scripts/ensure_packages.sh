@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that Vexlorn needs, and only those that are missing, so that a second run
 # installs nothing. Sourced by run.sh (what building and running need) and test.sh (that and the test tools).
 set -euo pipefail

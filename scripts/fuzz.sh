@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang (AddressSanitizer and UBSan included) into build-fuzz/ and
 # runs each for the given number of seconds, one after the other.
 #   scripts/fuzz.sh SECONDS [NAME...]    NAME: a folder of fuzz/corpus/ (all of them by default)

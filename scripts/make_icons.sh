@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's icon, ui/icons/vexlorn.svg, into the PNG sizes that the program compiles in and
 # the package installs. Run it after changing the drawing and commit the PNGs with it; the program itself
 # never reads the SVG. Usage: scripts/make_icons.sh [output folder, default ui/icons]

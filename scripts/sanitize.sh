@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the whole suite with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer into
 # build-sanitize/ (benchmarks left out) and runs it through CTest. Arguments go to ctest.
 # Every report fails the stage, also one from a process whose exit status no test looks at (the

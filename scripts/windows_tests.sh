@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the state layer and its tests for Windows with MinGW-w64 into build/windows and
 # runs them there as Windows programs under Wine (tests/windows). test.sh calls it after the Linux
 # suite; extra arguments go to ctest.

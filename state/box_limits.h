@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest value that each kind of box accepts; the clamp brings anything beyond it back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One character of the party as the state file holds it: 64 packed little-endian bytes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes that a save may write, as this editor last saw them in the file: read by the last
 // load, or written by the last save. A save holds the file against them to tell whether someone
 // else (the emulator, another window) has written there since.

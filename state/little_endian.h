@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state file stores every number little-endian, whatever the machine's own order: these two are
 // the only places that pack and unpack one.
 #pragma once

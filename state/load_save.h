@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the state image between a state file and the editor's panel.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way that every box reads, limits and stores a number.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binary access to a state file in place: never truncated, created when absent. The handle
 // lives exactly as long as this object; every failure throws a StateFileError. The only part
 // of the state layer that talks to the operating system.

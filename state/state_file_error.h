@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file operation on a state file that failed: which file, which step, and the system's reason.
 #pragma once
 

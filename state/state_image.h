@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editable parts of one state file, as the editor holds them between a load and a save,
 // and the six places in the file where they live.
 #pragma once

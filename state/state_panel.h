@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets that loading and saving touch, seen from the state layer. The editor window
 // implements this over its real widgets; every setter runs that widget's change handler at
 // once, nested, before it returns.

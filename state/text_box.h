@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the number rules need of a text box: its text, read and replaced. Replacing the text
 // runs the box's change handler at once, before SetText returns, exactly as a widget does.
 #pragma once

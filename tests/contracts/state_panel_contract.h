@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What loading and saving rely on in the panel, proven for every implementation: the fake that
 // the state tests use and the window's real panel run the same checks.
 //

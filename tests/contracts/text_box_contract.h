@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the number rules rely on in a text box, proven for every implementation: the fake that
 // the state tests use and the real box over a QLineEdit run the same checks.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built editor with its accessibility bridge on and reads every control's name over
 # the accessibility bus (AT-SPI), as a screen reader would.
 # Usage: accessible_names.sh path/to/vexlorn   (under xvfb-run and dbus-run-session)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the built editor with real X keyboard input, as a player without a mouse would:
 # load a state file through the dialog, Tab to fields and type, save with Ctrl+S, open and
 # close About, and leave through the File menu. Checks the bytes that the save wrote.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the editor window's controls over the accessibility bus, as a screen reader does.
 
 Prints one line per focusable control: its role, its name and, where a label names it, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: modal over the editor, locked text, the same each time it opens.
 #include <QClipboard>
 #include <QFontInfo>

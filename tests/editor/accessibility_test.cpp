@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told about the editor window: a name for every control that takes the
 // keyboard, no two alike, each box named with its label's word, and the item list labelled.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save on the real window when another program (the emulator, a second window) has written the
 // state file since the Load: the window asks before it replaces what that program wrote, Cancel
 // writes nothing and keeps every edit and the keyboard where it was, Overwrite saves as ever.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character page on the real window: which field of which record each control shows, what
 // each box stores when typed into, and what merely viewing a record does to it.
 #include <QCheckBox>

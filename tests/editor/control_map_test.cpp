@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control name that the window does not have stops the program with that name, in every build.
 #include <QLabel>
 #include <QLineEdit>

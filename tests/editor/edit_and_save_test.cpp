@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole session through the window: load a state file, edit every kind of value on the
 // character page and the items panel, save, and compare every byte of the file.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the window tests: fixture files, the dialogs driven from inside their modal loops,
 // and a window that is shown and active so that shortcuts reach it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state file failing the editor at Save on the real window: deleted or replaced by a folder
 // after the Load, its folder gone, its file system full or read-only. Each failure names the
 // file and the system's reason, nothing typed is lost, and a Save once the cause is gone writes

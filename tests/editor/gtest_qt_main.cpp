@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest on real Qt widgets: one application for the whole run, offscreen unless told
 // otherwise, so that the tests can also be listed at build time with no display.
 #include <QApplication>

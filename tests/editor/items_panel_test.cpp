@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The items and money panel on the real window: walking the 32 inventory slots, choosing an
 // item, typing an amount, and the two boxes that only a Save reads.
 #include <QComboBox>

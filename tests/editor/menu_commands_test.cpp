@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File commands end to end on real files, with the open-file dialog driven as a user would.
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File systems that only this test process sees: a tiny tmpfs mounted inside a mount namespace
 // of the process's own, which a test may fill up or make read-only without touching the machine.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's real text boxes and panel keep the contract that the state tests' fakes keep.
 #include <QApplication>
 #include <QCheckBox>

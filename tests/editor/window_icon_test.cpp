@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: both windows show the drawing checked in under ui/icons at every size, and
 // nothing but the program itself is needed to show it (no image plugin can be loaded here).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window as the user first sees it: its controls, menus, tab order, and what it
 // refuses before a file is loaded; and layout faults that the control table cannot show.
 #include <QAbstractButton>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The checked-in PNG icons are the drawing ui/icons/vexlorn.svg as scripts/make_icons.sh renders it now:
 # a changed drawing whose PNGs were not made again fails here. Usage: icons_from_drawing.sh SOURCE_DIR
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package as a player's machine gets it. One check per call:
 #   package_test.sh build BUILD_DIR DEB    the package target builds and makes DEB
 #   package_test.sh contents DEB VERSION   dpkg-deb -x holds the program, the entry, the metainfo, the icons,

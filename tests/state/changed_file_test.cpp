@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save when someone else (the emulator, another window) has written the file since the load:
 // it stops before writing anything when a byte that it would write has changed, and overwrites
 // only when told to; what nobody changed saves exactly as before.

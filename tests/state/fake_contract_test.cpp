@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fakes that the state tests rely on keep the same contract as the window's real widgets.
 #include "../contracts/state_panel_contract.h"
 #include "../contracts/text_box_contract.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that a save whose flush to the disk fails says so: strace makes every fdatasync of
 # vexlorn_save_once fail with EIO, and the save must end with status 1 and the flush's error,
 # naming the file and the system's reason.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that a save killed at any moment leaves the state file with its old bytes or its new
 # ones, never a mix of the two. One load, edits and save (vexlorn_save_once) makes some hundred
 # system calls, from the dynamic loader's first to the exit; the program runs once per call,

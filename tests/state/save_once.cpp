@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One load, a few edits as a user makes them, and one save of the file named on the command line,
 // as its own process: the scripts beside it kill it or fail its calls from outside, one at a time.
 // Exits 0 when the save is done, 3 when it stopped at a file changed since the load, and 1 with

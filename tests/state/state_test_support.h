@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only the state tests need beside the shared fakes and files: the descriptors a process holds,
 // and one load or save run as a user without privileges, seen from outside.
 #pragma once

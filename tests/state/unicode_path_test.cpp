@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names with spaces and characters beyond ASCII open the file of that very name on every
 // system: on Windows the path must reach the system as UTF-16, never through the code page.
 #include <gtest/gtest.h>

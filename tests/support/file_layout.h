@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the state file keeps what the editor shows, written down here once for the tests and the
 // fuzz targets, apart from the state layer's own tables, so that a wrong offset there shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stand-ins for the editor's widgets that loading and saving touch, kept to the behaviour of the real
 // ones (tests/contracts proves it for both): the state tests and the fuzz targets drive the state
 // layer through them.

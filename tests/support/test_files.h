@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real files for the state tests and the fuzz targets: their bytes, read and written whole, and a
 // temporary folder of their own for each test.
 #pragma once

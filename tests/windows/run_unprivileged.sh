@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows test program under Wine as the user nobody, with a Wine prefix of that user's
 # own: Wine run as root writes read-only files, so the cases about them need a user without
 # privileges. Exits 77 (skipped) when not run as root: that run is unprivileged already.

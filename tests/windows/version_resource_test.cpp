@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The version record that Windows shows for the editor, read back through the system from a
 // program that carries the same resource script.
 #include <gtest/gtest.h>
