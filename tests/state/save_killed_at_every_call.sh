@@ -17,20 +17,8 @@ set -euo pipefail
 
 helper=${1:?usage: save_killed_at_every_call.sh path/to/vexlorn_save_once}
 
-if ! command -v strace >/dev/null; then
-  echo "SKIP: strace is not installed"
-  exit 77
-fi
-if ! strace -o /dev/null true 2>/dev/null; then
-  echo "SKIP: strace may not trace here (ptrace is not permitted)"
-  exit 77
-fi
-
-# LeakSanitizer traces the process at its exit, which a process that strace traces refuses.
-traced_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=SCRIPTDIR/strace_support.sh
+source "$(dirname "$0")/strace_support.sh"
 old="$work/old.state"
 new="$work/new.state"
 copy="$work/run.state"
