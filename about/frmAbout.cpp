@@ -13,14 +13,14 @@
 namespace vexlorn {
 namespace {
 
-// "Courier New" 8.25 point bold, or the closest fixed-pitch face.
+// "Courier New" bold at the windows' point size, or the closest fixed-pitch face.
 QFont AboutFont() {
     QFont font;
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
                       QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono")});
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(kWindowFontPoints);
     font.setBold(true);
     return font;
 }

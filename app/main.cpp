@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Vexlorn"));
     QApplication::setApplicationVersion(QStringLiteral(VEXLORN_VERSION));
     // Names its desktop entry (packaging/), so that a taskbar shows the window under the program's entry.
-    QApplication::setDesktopFileName(QStringLiteral("org.vexlorn.Vexlorn"));
+    QApplication::setDesktopFileName(QStringLiteral(VEXLORN_APP_ID));
 
     vexlorn::frmEditor editor;
     vexlorn::ShowCentredOnScreen(editor);
