@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Qt for 64-bit Windows once, from Debian's own qt6-base source, with the MinGW-w64 cross compiler,
+# and keeps it in a cache folder outside the source tree, so that a fresh clone on the same machine finds it.
+# Prints the folder that holds it (the prefix to give CMake) as its last line; does nothing else when that
+# folder is already complete.
+#   scripts/windows_qt.sh          VEXLORN_QT_CACHE=DIR overrides where the builds are kept
+#
+# The cross build runs the host's moc, rcc and uic (QT_HOST_PATH), so the source must be the host Qt's own
+# version. Only what the editor and its tests use is built: Core, Gui, Widgets, Test, the windows platform
+# plugin and the style plugin, PNG; no network, SQL, D-Bus, OpenGL or printing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure_packages.sh
+ensure_windows_packages
+ensure_packages ninja-build dpkg-dev qt6-base-dev
+
+log() { echo "windows_qt: $*" >&2; }
+
+host_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)" # for example 6.4.2+dfsg-10
+qt_version="${host_version%%[+-]*}"                                  # 6.4.2
+compiler_version="$(x86_64-w64-mingw32-g++-posix -dumpfullversion)"
+cache_root="${VEXLORN_QT_CACHE:-}"
+if [ -z "$cache_root" ]; then
+  if [ -w /var/cache ] || { [ -d /var/cache/vexlorn ] && [ -w /var/cache/vexlorn ]; }; then
+    cache_root=/var/cache/vexlorn
+  else
+    cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/vexlorn"
+  fi
+fi
+name="qt-$qt_version-mingw-w64-x86_64-gcc-$compiler_version"
+prefix="$cache_root/$name"
+# Written last, after the install: a folder without it is an interrupted build, never used.
+complete_mark="$prefix/.complete"
+
+if [ -f "$complete_mark" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+mkdir -p "$cache_root"
+work="$cache_root/$name.work"
+staging="$cache_root/$name.partial"
+rm -rf "$work" "$staging" "$prefix"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
+started=$SECONDS
+
+# A private apt configuration with deb-src entries for the archives that the machine's own sources name,
+# so that the machine's apt state is left as it was.
+for file in /etc/apt/sources.list.d/*.sources; do
+  [ -f "$file" ] || continue
+  sed -e 's/^Types:.*/Types: deb-src/' "$file" >"$work/apt/sources/$(basename "$file")"
+done
+: >"$work/apt/sources.list"
+for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  [ -f "$file" ] || continue
+  sed -n -e 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$work/apt/sources.list"
+done
+apt_private=(
+  -o "Dir::Etc::sourcelist=$work/apt/sources.list"
+  -o "Dir::Etc::sourceparts=$work/apt/sources"
+  -o "Dir::State::Lists=$work/apt/lists"
+  -o "Dir::Cache=$work/apt/cache"
+  -o "Debug::NoLocking=true"
+)
+log "fetching the qt6-base $host_version source"
+apt-get "${apt_private[@]}" update -qq
+(cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$host_version")
+dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
+
+source_version="$(sed -n 's/^set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' "$work/src/.cmake.conf")"
+if [ "$source_version" != "$qt_version" ]; then
+  log "the source is Qt $source_version but the host's tools are Qt $qt_version"
+  exit 1
+fi
+
+log "configuring Qt $qt_version for Windows"
+# direct2d and directwrite3 stay on together: the font database of one needs the other to link.
+# Debian's source lacks the tablet files (tabletevent) and turns androiddeployqt on for cross builds.
+cmake -S "$work/src" -B "$work/build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_INSTALL_PREFIX="$staging" \
+  -DQT_HOST_PATH=/usr \
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DBUILD_SHARED_LIBS=ON \
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+  -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+  >"$work/configure.log" 2>&1 || {
+  tail -n 40 "$work/configure.log" >&2
+  exit 1
+}
+log "building Qt (about 35 minutes on two cores)"
+nice -n 19 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 || {
+  tail -n 40 "$work/build.log" >&2
+  exit 1
+}
+cmake --install "$work/build" >"$work/install.log" 2>&1
+# Qt's licence texts, which the Windows download carries beside Qt's libraries.
+mkdir -p "$staging/licenses"
+cp "$work/src"/LICENSE.* "$staging/licenses/"
+mv "$staging" "$prefix"
+touch "$complete_mark"
+rm -rf "$work"
+log "built Qt $qt_version for Windows in $((SECONDS - started)) s: $prefix"
+echo "$prefix"
