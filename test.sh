@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test through CTest; then the whole tree built in
-# Release with gcc and with clang, the state layer's tests as Windows programs under Wine, 30 seconds
+# Release with gcc and with clang, the tests as Windows programs under Wine and the Windows download, 30 seconds
 # of fuzzing per fuzz target, and the whole suite again built with the sanitizers.
 #   ./test.sh [--quick] [ctest arguments]   --quick: the normal suite alone, without the package build
 # CTest runs the tests side by side, one per core; those that start an X server take turns.
@@ -16,11 +16,20 @@ if [ "${1:-}" = "--quick" ]; then
 fi
 source scripts/ensure_packages.sh
 ensure_packages
+if [ "$quick" = false ]; then
+  # Qt for Windows is built once per machine (about 40 minutes) at the lowest priority, beside the Linux
+  # suite, whose tests leave the processor idle for much of their time.
+  ensure_windows_packages
+  mkdir -p build
+  scripts/windows_qt.sh >build/windows_qt.log 2>&1 &
+  windows_qt=$!
+fi
 build_vexlorn
 (cd build && ctest --output-on-failure --timeout 300 --parallel "$(nproc)" "${labels[@]}" "$@")
 if [ "$quick" = false ]; then
   scripts/compilers.sh     # the whole tree in Release with gcc and with clang, warnings as errors
-  scripts/windows_tests.sh # the state layer again, as Windows programs under Wine
+  wait "$windows_qt" || { cat build/windows_qt.log >&2; exit 1; }
+  scripts/windows_tests.sh # the state layer and the editor as Windows programs under Wine, and the download
   scripts/fuzz.sh 30
   scripts/sanitize.sh "$@"
 fi

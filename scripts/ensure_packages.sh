@@ -21,7 +21,7 @@ vexlorn_test_packages=(
   dpkg-dev file                         # the Debian package: dpkg-shlibdeps finds its dependencies
   lintian                               # the Debian package checked as the archive checks it
   desktop-file-utils appstream          # validators of the desktop entry and metainfo
-  librsvg2-bin                          # rsvg-convert: scripts/make_icons.sh renders the icon sizes
+  librsvg2-bin icoutils                 # rsvg-convert and icotool: scripts/make_icons.sh renders the icon sizes
 )
 
 vexlorn_packages=("${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}")
@@ -63,9 +63,10 @@ build_vexlorn() {
   cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"
 }
 
-# The MinGW-w64 cross compiler and Wine, for the Windows build of the state layer and its tests
-# (scripts/windows_tests.sh); about 1.1 GB, so only that script asks for them.
-vexlorn_windows_packages=(g++-mingw-w64-x86-64-posix wine64)
+# The MinGW-w64 cross compiler and Wine, for the Windows build and its tests (scripts/windows_tests.sh),
+# and Ninja and dpkg-source, which build Qt for Windows from Debian's source (scripts/windows_qt.sh);
+# about 1.1 GB, so only those scripts ask for them.
+vexlorn_windows_packages=(g++-mingw-w64-x86-64-posix wine64 ninja-build dpkg-dev)
 
 ensure_windows_packages() {
   local vexlorn_packages=("${vexlorn_windows_packages[@]}") # what ensure_packages looks at, here

@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure_packages.sh
 ensure_windows_packages
-ensure_packages ninja-build dpkg-dev qt6-base-dev
+ensure_packages qt6-base-dev
 
 log() { echo "windows_qt: $*" >&2; }
 
@@ -39,6 +39,13 @@ if [ -f "$complete_mark" ]; then
 fi
 
 mkdir -p "$cache_root"
+# One build at a time: a second run waits for the first, then finds its folder complete.
+exec {lock}>"$cache_root/$name.lock"
+flock "$lock"
+if [ -f "$complete_mark" ]; then
+  echo "$prefix"
+  exit 0
+fi
 work="$cache_root/$name.work"
 staging="$cache_root/$name.partial"
 rm -rf "$work" "$staging" "$prefix"
@@ -66,7 +73,12 @@ apt_private=(
 log "fetching the qt6-base $host_version source"
 apt-get "${apt_private[@]}" update -qq
 (cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$host_version")
-dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >/dev/null
+# apt has checked the files against the archive's signed index; dpkg-source has no keyring to check the
+# .dsc's own signature with, and says so.
+dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >"$work/unpack.log" 2>&1 || {
+  cat "$work/unpack.log" >&2
+  exit 1
+}
 
 source_version="$(sed -n 's/^set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' "$work/src/.cmake.conf")"
 if [ "$source_version" != "$qt_version" ]; then

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Cross-builds the state layer and its tests for Windows with MinGW-w64 into build/windows and
-# runs them there as Windows programs under Wine (tests/windows). test.sh calls it after the Linux
-# suite; extra arguments go to ctest.
+# Cross-builds Vexlorn and its tests for Windows with MinGW-w64 into build/windows, against the Qt for
+# Windows that scripts/windows_qt.sh builds (once per machine), runs the tests there as Windows programs
+# under Wine (tests/windows), and makes the download, vexlorn-<version>-win64.zip. test.sh calls it after
+# the Linux suite; extra arguments go to ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure_packages.sh
 ensure_windows_packages
+qt="$(scripts/windows_qt.sh | tail -n 1)"
 
 toolchain=()
 if [ ! -f build/windows/CMakeCache.txt ]; then
   toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake) # read once, when the build is made
 fi
 # Unoptimised: it builds in about a third of the time, and what this build proves is behaviour.
-cmake -S . -B build/windows "${toolchain[@]}" -DCMAKE_BUILD_TYPE= -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=ON >/dev/null
+cmake -S . -B build/windows "${toolchain[@]}" -DVEXLORN_WINDOWS_QT="$qt" \
+  -DCMAKE_BUILD_TYPE= -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=ON >/dev/null
 cmake --build build/windows --parallel "$(nproc)"
 cd build/windows
 ctest --output-on-failure --timeout 300 "$@"

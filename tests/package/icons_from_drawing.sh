@@ -22,4 +22,11 @@ for png in "${pngs[@]}"; do
     exit 1
   fi
 done
-echo "icons: ${#pngs[@]} PNG sizes match the drawing"
+# The Windows icon is packed from the checked-in PNGs without loss, so it is compared byte for byte.
+icons="$source_dir/ui/icons"
+icotool --create --output="$fresh/packed.ico" "$icons"/vexlorn_{16,24,32,48,64}.png --raw="$icons/vexlorn_256.png"
+if ! cmp -s "$icons/vexlorn.ico" "$fresh/packed.ico"; then
+  echo "FAIL: ui/icons/vexlorn.ico is not the one packed from the drawing: run scripts/make_icons.sh" >&2
+  exit 1
+fi
+echo "icons: ${#pngs[@]} PNG sizes and the Windows icon match the drawing"

@@ -1,0 +1,36 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Windows programs under Wine, headless and quiet, with a prefix of this build's own, and without the .NET
+# and HTML engines that a new prefix would offer to install. The prefix is made once, before the tests; Wine's
+# server has ended when ctest returns, so the build folder can be removed at once, and nothing is left in
+# the temporary folder.
+list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 VEXLORN_WINE)
+get_filename_component(wine_folder ${VEXLORN_WINE} DIRECTORY)
+set(VEXLORN_WINESERVER ${wine_folder}/wineserver)
+set(VEXLORN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
+# Qt's DLLs and the C++ runtime that they import are found through Wine's search path (as Windows
+# folders, Z: being the root of the Unix tree); the download carries them beside the program instead.
+set(windows_folders)
+foreach(folder IN LISTS VEXLORN_WINDOWS_DLL_FOLDERS)
+    string(REPLACE "/" "\\" folder "Z:${folder}")
+    list(APPEND windows_folders "${folder}")
+endforeach()
+string(REPLACE ";" "\\;" wine_path "${windows_folders}")
+set(wine_environment
+    WINEPREFIX=set:${VEXLORN_WINE_PREFIX} WINEDEBUG=set:-all "WINEDLLOVERRIDES=set:mscoree,mshtml="
+    "WINEPATH=set:${wine_path}" DISPLAY=unset: WAYLAND_DISPLAY=unset:)
+
+add_test(NAME windows.wine_prefix COMMAND ${VEXLORN_WINE} wineboot --init)
+add_test(NAME windows.wine_stopped COMMAND ${CMAKE_CURRENT_LIST_DIR}/stop_wine.sh ${VEXLORN_WINESERVER})
+set_tests_properties(windows.wine_prefix PROPERTIES FIXTURES_SETUP wine LABELS windows)
+set_tests_properties(windows.wine_stopped PROPERTIES FIXTURES_CLEANUP wine LABELS windows)
+set_property(TEST windows.wine_prefix windows.wine_stopped APPEND PROPERTY ENVIRONMENT_MODIFICATION
+             ${wine_environment})
+
+# vexlorn_under_wine(TEST...): the tests run in this build's prefix, with no display, after it is made.
+function(vexlorn_under_wine)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${wine_environment})
+    set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine)
+endfunction()
+
+# The command that runs a QtTest program under Wine, its results printed (see run_qtest.sh).
+set(VEXLORN_WINE_QTEST ${CMAKE_CURRENT_LIST_DIR}/run_qtest.sh ${VEXLORN_WINE})
