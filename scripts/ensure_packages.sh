@@ -15,6 +15,7 @@ vexlorn_build_packages=(
 vexlorn_test_packages=(
   libgtest-dev libbenchmark-dev         # tests and benchmarks
   xvfb xauth xdotool openbox x11-utils imagemagick # the real program under an X server: driven, its windows read, photographed
+  x11-xserver-utils                     # xmodmap: keys for the letters of a non-ASCII file name
   e2fsprogs                             # chattr, for files that refuse writes even to root
   strace                                # saves killed or failed at each of their system calls
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 # the accessibility bus, read as a screen reader would

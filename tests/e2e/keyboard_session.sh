@@ -5,21 +5,32 @@
 # close About, and leave through the File menu. Checks the bytes that the save wrote.
 # Every step waits for what the user would see (a window shown or gone, the keyboard on a
 # window, a byte in the file), each with a time limit and its own failure message.
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" keyboard_session.sh path/to/vexlorn
+# Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" keyboard_session.sh [--wine WINE] path/to/vexlorn
+#   --wine: the program is the Windows one, run by WINE (in the prefix that WINEPREFIX names); the player
+#   types the file's Windows name, on the drive Z: that Wine gives the Unix tree.
 # (-noreset: an X server resets when its last client leaves, and refuses the clients that
 # connect meanwhile; the short-lived xprop and xdotool calls that poll would make it reset
 # under the window manager's start.)
 # Needs what x_session.sh needs.
 set -euo pipefail
 
+launcher=()
+if [ "${1:-}" = "--wine" ]; then
+  launcher=("$2")
+  shift 2
+fi
 program=$1
 work=$(mktemp -d)
-trap 'kill "${editor_pid:-}" "${wm_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "${editor_pid:-}" "${wm_pid:-}" 2>/dev/null || true; chattr -R -i "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/x_session.sh"
 
 byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 put_byte() { printf "\\$(printf '%03o' "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 byte_is() { [ "$(byte_at "$1" "$2")" = "$3" ]; }
+# A file that refuses writes even to root (and to Wine run as root, which ignores the read-only bits):
+# immutable where the file system allows it, read-only for other users.
+refuse_writes() { if [ "$(id -u)" -eq 0 ]; then chattr +i "$1"; else chmod a-w "$1"; fi; }
+take_writes() { if [ "$(id -u)" -eq 0 ]; then chattr -i "$1"; else chmod u+w "$1"; fi; }
 # wait_byte <file> <offset> <value> <what>: waits until the byte holds the value; a failure
 # says which value is there instead.
 wait_byte() {
@@ -27,7 +38,9 @@ wait_byte() {
 }
 
 # A state file with a tail beyond the regions: character 1 has Job 3 and Level 7, money 500.
-state="$work/party.st0"
+# Its folder's name is not ASCII: the typed name must reach the file system unchanged.
+mkdir "$work/Bjørk 冒険"
+state="$work/Bjørk 冒険/party.st0"
 head -c 600 /dev/zero | tr '\0' '\125' >"$state"
 for offset in $(seq 256 511) $(seq 192 255) 27 28 29 30 31; do put_byte "$state" "$offset" 0; done
 put_byte "$state" 256 3
@@ -36,7 +49,11 @@ put_byte "$state" 28 244
 put_byte "$state" 29 1
 
 start_window_manager
-"$program" &
+# The X server's keyboard has no keys for the folder's letters: give three spare key codes those letters
+# before the program starts, as a keyboard layout with them would. (xdotool would otherwise map a key for
+# each letter only while typing it, and the program may read the map after it was taken back.)
+xmodmap -e "keycode 253 = oslash Oslash" -e "keycode 254 = U5192" -e "keycode 255 = U967A"
+"${launcher[@]}" "$program" &
 editor_pid=$!
 wait_until "$start_limit" "the editor window \"$editor_title\"" found editor NORMAL none "$editor_title"
 wait_until "$step_limit" "the keyboard on the new editor window" keyboard_on "$editor"
@@ -45,7 +62,11 @@ xdotool key --clearmodifiers ctrl+o
 wait_until "$start_limit" "Ctrl+O to open the file dialog \"$dialog_title\" over the editor" \
     found dialog DIALOG "$editor" "$dialog_title"
 wait_until "$step_limit" "the keyboard on the file dialog" keyboard_on "$dialog"
-xdotool type --delay 20 "$state"
+typed_name=$state
+if [ ${#launcher[@]} -gt 0 ]; then
+  typed_name="Z:${state//\//\\}"
+fi
+xdotool type --delay 20 "$typed_name"
 # Return while the name completion may still be open: the editor must get the keyboard back.
 xdotool key Return
 wait_until "$step_limit" "Return to close the file dialog" not_shown "$dialog"
@@ -64,6 +85,24 @@ xdotool key ctrl+s
 
 wait_byte "$state" 256 42 "Ctrl+S to save Job 42"
 wait_byte "$state" 257 255 "Ctrl+S to save Level 300 clamped to 255"
+
+# A save that the file refuses says so and keeps the edit: once the file takes writes again, the next
+# save writes it.
+refuse_writes "$state"
+xdotool key ctrl+a
+xdotool type --delay 20 "9"
+xdotool key ctrl+s
+wait_until "$step_limit" "Ctrl+S on a file that refuses writes to show \"$save_title\" over the editor" \
+    found refusal DIALOG "$editor" "$save_title"
+wait_until "$step_limit" "the keyboard on the failed save's message" keyboard_on "$refusal"
+shot keyboard_session_refused.png
+byte_is "$state" 257 255 || fail "the refused save changed Level to $(byte_at "$state" 257)"
+xdotool key Return
+wait_until "$step_limit" "Return to close the failed save's message" not_shown "$refusal"
+wait_until "$step_limit" "the keyboard back on the editor after the failed save" keyboard_on "$editor"
+take_writes "$state"
+xdotool key ctrl+s
+wait_byte "$state" 257 9 "Ctrl+S, once the file takes writes again, to save the Level 9 kept from the refused save"
 
 # About opens from the menu bar with Alt+A and closes with Escape.
 xdotool key alt+a

@@ -11,12 +11,13 @@ editor_title="Quendra (NES) Save State Editor v1.0"
 # The non-native QFileDialog titles itself from its accept mode: "Open" for an open dialog.
 dialog_title="Open"
 about_title="About Quendra (NES) Editor"
+save_title="Save" # the title of what a save says when it fails
 # Time limits in seconds. They only bound a failure: a passing run waits as long as the program
 # takes and no longer. Starting a program on a busy machine can take long (font caches, disk).
 start_limit=60
 step_limit=30
 # The windows found on the way, as xdotool numbers them.
-editor="" dialog="" about=""
+editor="" dialog="" about="" refusal=""
 
 shot() { if command -v import >/dev/null; then import -window root "${VEXLORN_SHOT_DIR:-$work}/$1" 2>/dev/null || true; fi; }
 
