@@ -65,9 +65,10 @@ build_vexlorn() {
 }
 
 # The MinGW-w64 cross compiler and Wine, for the Windows build and its tests (scripts/windows_tests.sh),
-# and Ninja and dpkg-source, which build Qt for Windows from Debian's source (scripts/windows_qt.sh);
+# Ninja and dpkg-source, which build Qt for Windows from Debian's source (scripts/windows_qt.sh), and unzip,
+# which unpacks the download as a player would;
 # about 1.1 GB, so only those scripts ask for them.
-vexlorn_windows_packages=(g++-mingw-w64-x86-64-posix wine64 ninja-build dpkg-dev)
+vexlorn_windows_packages=(g++-mingw-w64-x86-64-posix wine64 ninja-build dpkg-dev unzip)
 
 ensure_windows_packages() {
   local vexlorn_packages=("${vexlorn_windows_packages[@]}") # what ensure_packages looks at, here

@@ -87,6 +87,7 @@ if [ "$source_version" != "$qt_version" ]; then
 fi
 
 log "configuring Qt $qt_version for Windows"
+# No OpenGL at all: the windows plugin's dynamic OpenGL loader (dynamicgl) does not compile without it.
 # direct2d and directwrite3 stay on together: the font database of one needs the other to link.
 # Debian's source lacks the tablet files (tabletevent) and turns androiddeployqt on for cross builds.
 cmake -S "$work/src" -B "$work/build" -G Ninja \
@@ -98,7 +99,7 @@ cmake -S "$work/src" -B "$work/build" -G Ninja \
   -DBUILD_SHARED_LIBS=ON \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
-  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF \
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF \
   -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
