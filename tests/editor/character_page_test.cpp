@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <string_view>
 
 #include "editor_test_support.h"
 #include "state/character_record.h"
@@ -78,17 +79,27 @@ const char* const kPageControls[] = {
     "txtATKR", "txtGRDL",  "txtGRDR", "txtEvd",
 };
 
+// Where a record field starts and how many bytes it takes, from the tests' layout table.
+int OffsetOf(std::string_view field) {
+    return static_cast<int>(FieldOffset(field));
+}
+int WidthOf(std::string_view field) {
+    return static_cast<int>(state_test::FieldNamed(field).width);
+}
+
 struct ByteBox {
     const char* name;
-    int offset;
+    const char* field; // the record field that the box shows
 };
 
-// The byte boxes of the page with their field's offset in the record.
+// The byte boxes of the page with their record field.
 const ByteBox kByteBoxes[] = {
-    {"txtJob", 0},   {"txtLevel", 1},   {"txtSkill", 16},  {"txtSTRL", 18}, {"txtSTRR", 23}, {"txtAGIL", 19},
-    {"txtAGIR", 24}, {"txtVITL", 20},   {"txtVITR", 25},   {"txtINTL", 21}, {"txtINTR", 26}, {"txtSPTL", 22},
-    {"txtSPTR", 27}, {"txtMagEvd", 30}, {"txtMagDef", 31}, {"txtHit", 34},  {"txtATKL", 33}, {"txtATKR", 35},
-    {"txtGRDL", 43}, {"txtGRDR", 45},   {"txtEvd", 44},
+    {"txtJob", "Job"},   {"txtLevel", "Level"},   {"txtSkill", "Skill"},   {"txtSTRL", "STRL"},
+    {"txtSTRR", "STRR"}, {"txtAGIL", "AGIL"},     {"txtAGIR", "AGIR"},     {"txtVITL", "VITL"},
+    {"txtVITR", "VITR"}, {"txtINTL", "INTL"},     {"txtINTR", "INTR"},     {"txtSPTL", "SPTL"},
+    {"txtSPTR", "SPTR"}, {"txtMagEvd", "MagEvd"}, {"txtMagDef", "MagDef"}, {"txtHit", "Hit"},
+    {"txtATKL", "ATKL"}, {"txtATKR", "ATKR"},     {"txtGRDL", "GRDL"},     {"txtGRDR", "GRDR"},
+    {"txtEvd", "Evd"},
 };
 
 } // namespace
@@ -120,25 +131,28 @@ class CharacterPageTest : public QObject {
         QTest::addColumn<QStringList>("shown");
 
         for (const ByteBox& box : kByteBoxes) {
-            const QList<int> values{box.offset + 2, box.offset + 101, 250 - box.offset, 255};
+            const int offset = OffsetOf(box.field);
+            const QList<int> values{offset + 2, offset + 101, 250 - offset, 255};
             QStringList shown;
             for (int value : values)
                 shown << QString::number(value);
-            QTest::newRow(box.name) << box.name << box.offset << 1 << values << shown;
+            QTest::newRow(box.name) << box.name << offset << WidthOf(box.field) << values << shown;
         }
         // Hit points are signed 16-bit; values above 255 show that both bytes are read.
-        QTest::newRow("txtHPL") << "txtHPL" << 12 << 2 << QList<int>{0, 9999, 256, 4660}
-                                << QStringList{"0", "9999", "256", "4660"};
-        QTest::newRow("txtHPR") << "txtHPR" << 14 << 2 << QList<int>{9998, 1, 4661, 300}
-                                << QStringList{"9998", "1", "4661", "300"};
+        QTest::newRow("txtHPL") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL")
+                                << QList<int>{0, 9999, 256, 4660} << QStringList{"0", "9999", "256", "4660"};
+        QTest::newRow("txtHPR") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR")
+                                << QList<int>{9998, 1, 4661, 300} << QStringList{"9998", "1", "4661", "300"};
         // Experience: ExpLow (16 bits) then ExpHigh, shown as one unsigned number.
-        QTest::newRow("txtExp") << "txtExp" << 3 << 3 << QList<int>{40000, 100000, 16777215, 65536}
+        QTest::newRow("txtExp") << "txtExp" << OffsetOf("ExpLow") << WidthOf("ExpLow") + WidthOf("ExpHigh")
+                                << QList<int>{40000, 100000, 16777215, 65536}
                                 << QStringList{"40000", "100000", "16777215", "65536"};
         // The box is checked exactly when the record has no ailments.
-        QTest::newRow("chkAilments") << "chkAilments" << 2 << 1 << QList<int>{0, 0x40, 0x80, 0x01}
+        QTest::newRow("chkAilments") << "chkAilments" << OffsetOf("Ailments") << WidthOf("Ailments")
+                                     << QList<int>{0, 0x40, 0x80, 0x01}
                                      << QStringList{"checked", "unchecked", "unchecked", "unchecked"};
         QTest::newRow("chkAilments, first with ailments")
-            << "chkAilments" << 2 << 1 << QList<int>{0x40, 0, 0xFF, 0}
+            << "chkAilments" << OffsetOf("Ailments") << WidthOf("Ailments") << QList<int>{0x40, 0, 0xFF, 0}
             << QStringList{"unchecked", "checked", "unchecked", "checked"};
     }
 
@@ -198,9 +212,9 @@ class CharacterPageTest : public QObject {
         QTest::addColumn<int>("typed"); // in range; character n gets typed + n
 
         for (const ByteBox& box : kByteBoxes)
-            QTest::newRow(box.name) << box.name << box.offset << 1 << 255 << 200;
-        QTest::newRow("txtHPL") << "txtHPL" << 12 << 2 << 9999 << 4660;
-        QTest::newRow("txtHPR") << "txtHPR" << 14 << 2 << 9999 << 8738;
+            QTest::newRow(box.name) << box.name << OffsetOf(box.field) << WidthOf(box.field) << 255 << 200;
+        QTest::newRow("txtHPL") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << 9999 << 4660;
+        QTest::newRow("txtHPR") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << 9999 << 8738;
     }
 
     void typingStoresIntoItsOwnFieldOnly() {
@@ -249,41 +263,41 @@ class CharacterPageTest : public QObject {
         QTest::addColumn<QString>("text"); // what the box shows afterwards
         QTest::addColumn<int>("stored");
 
-        QTest::newRow("byte 300") << "txtSkill" << 16 << 1 << "300"
+        QTest::newRow("byte 300") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "300"
                                   << "255" << 255;
-        QTest::newRow("byte 255") << "txtSkill" << 16 << 1 << "255"
+        QTest::newRow("byte 255") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "255"
                                   << "255" << 255;
-        QTest::newRow("byte -5") << "txtSkill" << 16 << 1 << "-5"
+        QTest::newRow("byte -5") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "-5"
                                  << "0" << 0;
-        QTest::newRow("byte 2.5") << "txtSkill" << 16 << 1 << "2.5"
+        QTest::newRow("byte 2.5") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "2.5"
                                   << "2.5" << 2;
-        QTest::newRow("byte 3.5") << "txtSkill" << 16 << 1 << "3.5"
+        QTest::newRow("byte 3.5") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "3.5"
                                   << "3.5" << 4;
-        QTest::newRow("byte 254.5") << "txtSkill" << 16 << 1 << "254.5"
+        QTest::newRow("byte 254.5") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "254.5"
                                     << "254.5" << 254;
-        QTest::newRow("byte abc") << "txtSkill" << 16 << 1 << "abc"
+        QTest::newRow("byte abc") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "abc"
                                   << "abc" << 0;
-        QTest::newRow("byte 12abc") << "txtSkill" << 16 << 1 << "12abc"
+        QTest::newRow("byte 12abc") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "12abc"
                                     << "12abc" << 12;
-        QTest::newRow("byte empty") << "txtSkill" << 16 << 1 << ""
+        QTest::newRow("byte empty") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << ""
                                     << "" << 0;
-        QTest::newRow("hp 10000") << "txtHPL" << 12 << 2 << "10000"
+        QTest::newRow("hp 10000") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << "10000"
                                   << "9999" << 9999;
-        QTest::newRow("hp 9999") << "txtHPL" << 12 << 2 << "9999"
+        QTest::newRow("hp 9999") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << "9999"
                                  << "9999" << 9999;
-        QTest::newRow("hp 300") << "txtHPR" << 14 << 2 << "300"
+        QTest::newRow("hp 300") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << "300"
                                 << "300" << 300;
-        QTest::newRow("hp -5") << "txtHPR" << 14 << 2 << "-5"
+        QTest::newRow("hp -5") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << "-5"
                                << "0" << 0;
-        QTest::newRow("hp 2.5") << "txtHPL" << 12 << 2 << "2.5"
+        QTest::newRow("hp 2.5") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << "2.5"
                                 << "2.5" << 2;
-        QTest::newRow("hp 3.5") << "txtHPL" << 12 << 2 << "3.5"
+        QTest::newRow("hp 3.5") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << "3.5"
                                 << "3.5" << 4;
-        QTest::newRow("hp abc") << "txtHPR" << 14 << 2 << "abc"
+        QTest::newRow("hp abc") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << "abc"
                                 << "abc" << 0;
-        QTest::newRow("hp 12abc") << "txtHPR" << 14 << 2 << "12abc"
+        QTest::newRow("hp 12abc") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << "12abc"
                                   << "12abc" << 12;
-        QTest::newRow("hp empty") << "txtHPL" << 12 << 2 << ""
+        QTest::newRow("hp empty") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << ""
                                   << "" << 0;
     }
 
@@ -320,14 +334,18 @@ class CharacterPageTest : public QObject {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("stored");
 
-        QTest::newRow("HPL 0xFFFF") << "txtHPL" << 12 << 0xFFFF << QStringList{"-1", "0"} << 0;
-        QTest::newRow("HPL 0x8000") << "txtHPL" << 12 << 0x8000 << QStringList{"-32768", "0"} << 0;
-        QTest::newRow("HPR 0xFFFF") << "txtHPR" << 14 << 0xFFFF << QStringList{"-1", "0"} << 0;
-        QTest::newRow("HPR 0x8001") << "txtHPR" << 14 << 0x8001 << QStringList{"-32767", "0"} << 0;
-        QTest::newRow("HPL 10000") << "txtHPL" << 12 << 10000 << QStringList{"10000", "9999"} << 9999;
-        QTest::newRow("HPR 32767") << "txtHPR" << 14 << 32767 << QStringList{"32767", "9999"} << 9999;
-        QTest::newRow("HPL 9999 kept") << "txtHPL" << 12 << 9999 << QStringList{"9999"} << 9999;
-        QTest::newRow("HPR 0 kept") << "txtHPR" << 14 << 0 << QStringList{"0"} << 0;
+        QTest::newRow("HPL 0xFFFF") << "txtHPL" << OffsetOf("HPL") << 0xFFFF << QStringList{"-1", "0"} << 0;
+        QTest::newRow("HPL 0x8000") << "txtHPL" << OffsetOf("HPL") << 0x8000 << QStringList{"-32768", "0"}
+                                    << 0;
+        QTest::newRow("HPR 0xFFFF") << "txtHPR" << OffsetOf("HPR") << 0xFFFF << QStringList{"-1", "0"} << 0;
+        QTest::newRow("HPR 0x8001") << "txtHPR" << OffsetOf("HPR") << 0x8001 << QStringList{"-32767", "0"}
+                                    << 0;
+        QTest::newRow("HPL 10000") << "txtHPL" << OffsetOf("HPL") << 10000 << QStringList{"10000", "9999"}
+                                   << 9999;
+        QTest::newRow("HPR 32767") << "txtHPR" << OffsetOf("HPR") << 32767 << QStringList{"32767", "9999"}
+                                   << 9999;
+        QTest::newRow("HPL 9999 kept") << "txtHPL" << OffsetOf("HPL") << 9999 << QStringList{"9999"} << 9999;
+        QTest::newRow("HPR 0 kept") << "txtHPR" << OffsetOf("HPR") << 0 << QStringList{"0"} << 0;
     }
 
     void viewingBringsHitPointsIntoRange() {
@@ -502,8 +520,8 @@ class CharacterPageTest : public QObject {
 
         constexpr int kCharacter = 4;
         QByteArray bytes = PatternedState();
-        PutLittleEndian(bytes, CharacterByte(kCharacter, 3), static_cast<quint32>(low), 2);
-        PutByte(bytes, CharacterByte(kCharacter, 5), high);
+        PutLittleEndian(bytes, CharacterByte(kCharacter, "ExpLow"), static_cast<quint32>(low), 2);
+        PutByte(bytes, CharacterByte(kCharacter, "ExpHigh"), high);
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, bytes));
         ClickTab(*editor, kCharacter);

@@ -36,7 +36,7 @@ QByteArray FaultState() {
     for (qsizetype i = 0; i < bytes.size(); ++i)
         PutByte(bytes, i, static_cast<int>((i * 43 + 9) & 0xFF));
     for (int n = 1; n <= kCharacterCount; ++n) {
-        PutLittleEndian(bytes, CharacterByte(n, 12), static_cast<quint32>(300 * n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPL), static_cast<quint32>(300 * n), 2);
         PutLittleEndian(bytes, CharacterByte(n, kHPR), static_cast<quint32>(400 * n), 2);
     }
     PutLittleEndian(bytes, kMoney, 765432, 4);
@@ -72,7 +72,7 @@ void MakeEdits(frmEditor& editor) {
 }
 
 QByteArray WithEdits(QByteArray bytes) {
-    PutByte(bytes, CharacterByte(1, 1), 77);
+    PutByte(bytes, CharacterByte(1, "Level"), 77);
     PutLittleEndian(bytes, CharacterByte(2, kHPR), 4321, 2);
     PutByte(bytes, kItemIds + kEditedSlot - 1, 42);
     PutByte(bytes, kItemAmounts + kEditedSlot - 1, 17);

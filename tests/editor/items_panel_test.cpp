@@ -34,8 +34,8 @@ QByteArray PanelState() {
     for (qsizetype i = 0; i < bytes.size(); ++i)
         PutByte(bytes, i, static_cast<int>((i * 41 + 5) & 0xFF));
     for (int n = 1; n <= kCharacterCount; ++n) {
-        PutLittleEndian(bytes, CharacterByte(n, 12), static_cast<quint32>(50 * n), 2);
-        PutLittleEndian(bytes, CharacterByte(n, 14), static_cast<quint32>(60 * n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPL), static_cast<quint32>(50 * n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPR), static_cast<quint32>(60 * n), 2);
     }
     for (int slot = 1; slot <= kInventorySlots; ++slot) {
         PutByte(bytes, kItemIds + slot - 1, FixtureItem(slot));

@@ -30,11 +30,11 @@ QByteArray SampleState(int seed = 0) {
         PutByte(bytes, kItemAmounts + slot - 1, slot + seed);
     }
     for (int n = 1; n <= 4; ++n) {
-        PutByte(bytes, CharacterByte(n, 0), n + seed);
-        PutByte(bytes, CharacterByte(n, 1), 10 * n + seed);
-        PutByte(bytes, CharacterByte(n, 2), 0);
-        PutLittleEndian(bytes, CharacterByte(n, 12), 100 * static_cast<quint32>(n), 2);
-        PutLittleEndian(bytes, CharacterByte(n, 14), 200 * static_cast<quint32>(n), 2);
+        PutByte(bytes, CharacterByte(n, "Job"), n + seed);
+        PutByte(bytes, CharacterByte(n, "Level"), 10 * n + seed);
+        PutByte(bytes, CharacterByte(n, kAilments), 0);
+        PutLittleEndian(bytes, CharacterByte(n, kHPL), 100 * static_cast<quint32>(n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPR), 200 * static_cast<quint32>(n), 2);
     }
     return bytes;
 }
@@ -124,7 +124,7 @@ class MenuCommandsTest : public QObject {
 
         editor_->mnuFileSave_Click();
         const QByteArray saved = ReadFile(first);
-        QCOMPARE(ByteAt(saved, CharacterByte(1, 1)), 99);
+        QCOMPARE(ByteAt(saved, CharacterByte(1, "Level")), 99);
         QCOMPARE(ByteAt(saved, kMoney), 500 & 0xFF);
         QCOMPARE(ReadFile(folder_->filePath(QStringLiteral("second.st0"))), SampleState(3));
     }
@@ -190,7 +190,7 @@ class MenuCommandsTest : public QObject {
 
         // Once the file takes writes again, the same edits save.
         editor_->mnuFileSave_Click();
-        QCOMPARE(ByteAt(ReadFile(path), CharacterByte(1, 1)), 77);
+        QCOMPARE(ByteAt(ReadFile(path), CharacterByte(1, "Level")), 77);
     }
 
     // A Load that fails names the file, the step and the system's reason, and says what is shown;
