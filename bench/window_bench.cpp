@@ -39,7 +39,6 @@
 namespace vexlorn::bench {
 namespace {
 
-constexpr int kStateFileSize = 512;
 constexpr int kTabs = kCharacterCount;
 constexpr int kPageTexts = static_cast<int>(kCharacterBoxCount) + 1; // the boxes and the experience
 
@@ -86,7 +85,7 @@ CharacterRecord RecordOf(int character) {
 }
 
 std::string WriteStateFile(const QTemporaryDir& folder) {
-    std::string bytes(kStateFileSize, '\0');
+    std::string bytes(kStateBlockSize, '\0');
     for (int slot = 1; slot <= kInventorySlots; ++slot) {
         bytes[PlaceOf(Region::ItemIds).offset + static_cast<std::size_t>(slot - 1)] =
             static_cast<char>(ItemIdOf(slot));
