@@ -2,6 +2,7 @@
 // The character page on the real window: which field of which record each control shows, what
 // each box stores when typed into, and what merely viewing a record does to it.
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -13,7 +14,6 @@
 #include <string_view>
 
 #include "editor_test_support.h"
-#include "state/character_record.h"
 #include "state/state_image.h"
 
 using namespace vexlorn;
@@ -37,16 +37,7 @@ QByteArray PatternedState() {
     return bytes;
 }
 
-// The four records as the editor holds them, in file layout.
-QByteArray RecordsOf(const StateImage& image) {
-    QByteArray bytes;
-    for (const CharacterRecord& record : image.Characters) {
-        const RecordBytes encoded = EncodeCharacterRecord(record);
-        bytes.append(reinterpret_cast<const char*>(encoded.data()), static_cast<qsizetype>(encoded.size()));
-    }
-    return bytes;
-}
-
+// The four records of a state file.
 QByteArray RecordsOf(const QByteArray& state) {
     return state.mid(kRecords, 4 * kRecordSize);
 }
@@ -117,6 +108,13 @@ class CharacterPageTest : public QObject {
         return LoadFixture(editor, path_, bytes);
     }
 
+    // The four records that the window holds, as a save writes them into the file.
+    QByteArray SavedRecords(frmEditor& editor) const { return RecordsOf(SaveAndReadBack(editor, path_)); }
+
+    static void CheckRecords(const QByteArray& actual, const QByteArray& expected) {
+        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+    }
+
   private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -172,12 +170,11 @@ class CharacterPageTest : public QObject {
         auto* widget = editor->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
 
-        QCOMPARE(int{editor->currentCharacter()}, 1);
+        QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, 1);
         QCOMPARE(Shown(widget), shown.at(0));
         for (int n : {2, 3, 4, 1, 3, 2}) {
             ClickTab(*editor, n);
             QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, n);
-            QCOMPARE(int{editor->currentCharacter()}, n);
             QCOMPARE(Shown(widget), shown.at(n - 1));
         }
     }
@@ -230,20 +227,20 @@ class CharacterPageTest : public QObject {
         auto* edit = editor->findChild<QLineEdit*>(control);
         QVERIFY(edit != nullptr);
 
+        // Each step is saved, so that the file shows what the window stored for it.
         QByteArray expected = RecordsOf(bytes);
         for (int n = 1; n <= kCharacterCount; ++n) {
             ClickTab(*editor, n);
-            QCOMPARE(int{editor->currentCharacter()}, n);
+            QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, n);
 
             TypeOver(edit, QString::number(limit + 1));
             QCOMPARE(edit->text(), QString::number(limit));
-            QCOMPARE(FieldIn(RecordsOf(editor->stateImage()), n, offset, width), limit);
+            QCOMPARE(FieldIn(SavedRecords(*editor), n, offset, width), limit);
 
             TypeOver(edit, QString::number(typed + n));
             QCOMPARE(edit->text(), QString::number(typed + n));
             PutFieldIn(expected, n, offset, typed + n, width);
-            const QByteArray actual = RecordsOf(editor->stateImage());
-            QVERIFY2(actual == expected, Difference(actual, expected).constData());
+            CheckRecords(SavedRecords(*editor), expected);
         }
 
         // Each record kept its own value through the other characters' edits.
@@ -251,8 +248,7 @@ class CharacterPageTest : public QObject {
             ClickTab(*editor, n);
             QCOMPARE(edit->text(), QString::number(typed + n));
         }
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+        CheckRecords(SavedRecords(*editor), expected);
     }
 
     void typedTextIsClampedAndRounded_data() {
@@ -323,8 +319,7 @@ class CharacterPageTest : public QObject {
         QCOMPARE(edit->text(), text);
         QByteArray expected = RecordsOf(bytes);
         PutFieldIn(expected, kCharacter, offset, stored, width);
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+        CheckRecords(SavedRecords(*editor), expected);
     }
 
     void viewingBringsHitPointsIntoRange_data() {
@@ -378,12 +373,9 @@ class CharacterPageTest : public QObject {
 
         QByteArray expected = RecordsOf(bytes);
         PutFieldIn(expected, kCharacter, offset, stored, 2);
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == expected, Difference(actual, expected).constData());
-
-        editor->mnuFileSave_Click();
-        const QByteArray saved = ReadFile(path_);
-        QCOMPARE(FieldIn(RecordsOf(saved), kCharacter, offset, 2), stored);
+        const QByteArray saved = SavedRecords(*editor);
+        QCOMPARE(FieldIn(saved, kCharacter, offset, 2), stored);
+        CheckRecords(saved, expected);
     }
 
     void switchingTabsLeavesRecordsAlone() {
@@ -394,16 +386,13 @@ class CharacterPageTest : public QObject {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, bytes));
 
+        // Each view is saved, so that the file shows what the window holds after it.
         for (int n : {2, 3, 4, 1, 4, 2, 3, 1}) {
             ClickTab(*editor, n);
-            QCOMPARE(int{editor->currentCharacter()}, n);
-            const QByteArray actual = RecordsOf(editor->stateImage());
-            QVERIFY2(actual == RecordsOf(bytes), Difference(actual, RecordsOf(bytes)).constData());
+            QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, n);
+            const QByteArray saved = SaveAndReadBack(*editor, path_);
+            QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
         }
-
-        editor->mnuFileSave_Click();
-        const QByteArray saved = ReadFile(path_);
-        QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
     }
 
     void pageFillKeepsEachRecordsAilments_data() {
@@ -434,13 +423,8 @@ class CharacterPageTest : public QObject {
         QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), first == 0);
         ClickTab(*editor, 2);
 
-        QCOMPARE(int{editor->stateImage().Characters[0].Ailments}, first);
-        QCOMPARE(int{editor->stateImage().Characters[1].Ailments}, second);
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == RecordsOf(bytes), Difference(actual, RecordsOf(bytes)).constData());
-
-        editor->mnuFileSave_Click();
-        const QByteArray saved = ReadFile(path_);
+        const QByteArray saved = SaveAndReadBack(*editor, path_);
+        QCOMPARE(ByteAt(saved, CharacterByte(1, kAilments)), first);
         QCOMPARE(ByteAt(saved, CharacterByte(2, kAilments)), second);
         QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
     }
@@ -484,16 +468,16 @@ class CharacterPageTest : public QObject {
 
         QByteArray expected = RecordsOf(bytes);
         PutFieldIn(expected, kCharacter, kAilments, stored, 1);
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+        CheckRecords(SavedRecords(*editor), expected);
 
         // Looking at another record and back shows what was stored.
         ClickTab(*editor, 1);
         ClickTab(*editor, kCharacter);
         QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), stored == 0);
 
-        editor->mnuFileSave_Click();
-        QCOMPARE(ByteAt(ReadFile(path_), CharacterByte(kCharacter, kAilments)), stored);
+        const QByteArray saved = SaveAndReadBack(*editor, path_);
+        QCOMPARE(ByteAt(saved, CharacterByte(kCharacter, kAilments)), stored);
+        CheckRecords(RecordsOf(saved), expected);
     }
 
     void experienceIsShownAndNeverStored_data() {
@@ -553,8 +537,26 @@ class CharacterPageTest : public QObject {
         for (const char* name : kPageControls)
             after << Shown(editor->findChild<QWidget*>(QString::fromLatin1(name)));
         QCOMPARE(after, before);
-        QCOMPARE(int{editor->currentCharacter()}, 0);
-        QVERIFY(editor->stateImage() == StateImage{});
+
+        // Nor was anything stored. A first Load that cannot open its file shows the party that
+        // the window holds, on the tab chosen before it; once the file can be made, a Save writes
+        // that party: zeros throughout. The file's folder is not there yet.
+        const QString folder = dir_->filePath(QStringLiteral("missing"));
+        const QString path = QDir(folder).filePath(QStringLiteral("party.st0"));
+        QString message;
+        CloseMessageBox(&message);
+        LoadThroughDialog(*editor, path);
+        QVERIFY2(message.startsWith(QStringLiteral("Could not open the state file")), qPrintable(message));
+        QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, 2);
+        for (const char* name : kPageControls) {
+            const bool box = QLatin1String(name) != QLatin1String("chkAilments");
+            QCOMPARE(Shown(Control<QWidget>(*editor, name)),
+                     box ? QStringLiteral("0") : QStringLiteral("checked"));
+        }
+        QVERIFY(QDir().mkdir(folder));
+        const QByteArray saved = SaveAndReadBack(*editor, path);
+        const QByteArray zeros(kStateSize, '\0');
+        QVERIFY2(saved == zeros, Difference(saved, zeros).constData());
     }
 };
 

@@ -138,11 +138,8 @@ class EditAndSaveTest : public QObject {
 
         const QByteArray original = SessionState(tail);
         const QString path = dir_->filePath(QStringLiteral("quest.st2"));
-        QVERIFY(WriteFile(path, original));
         auto editor = ShowEditor();
-        LoadThroughDialog(*editor, path);
-        QVERIFY(SameFile(editor->stateFileName(), path));
-        QVERIFY(Control<QAction>(*editor, "mnuFileSave")->isEnabled());
+        QVERIFY(LoadFixture(*editor, path, original));
         QVERIFY(Control<QCheckBox>(*editor, "chkAilments")->isChecked());
 
         QByteArray expected = original;
@@ -252,10 +249,8 @@ class EditAndSaveTest : public QObject {
 
         const QByteArray original = SessionState(tail);
         const QString path = dir_->filePath(QStringLiteral("quest.st3"));
-        QVERIFY(WriteFile(path, original));
         auto editor = ShowEditor();
-        LoadThroughDialog(*editor, path);
-        QVERIFY(SameFile(editor->stateFileName(), path));
+        QVERIFY(LoadFixture(*editor, path, original));
         for (int n : {2, 3, 4, 1})
             ClickTab(*editor, n);
         Control<QScrollBar>(*editor, "vsItem")->setValue(20);

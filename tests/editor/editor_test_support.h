@@ -218,13 +218,30 @@ inline void LoadThroughDialog(frmEditor& editor, const QString& path) {
     editor.mnuFileLoad_Click();
 }
 
-// Writes `bytes` to `path` and loads it through the Load command; true when the window now
-// edits that very file.
+// The file that the user last confirmed in the window's open-file dialog; empty before its first use.
+inline QString ChosenFile(const frmEditor& editor) {
+    const auto* dialog = editor.findChild<QFileDialog*>(QStringLiteral("OSdlg"));
+    return dialog == nullptr ? QString() : dialog->selectedFiles().value(0);
+}
+
+// Writes `bytes` to `path` and loads it through the Load command; true when the dialog took that
+// very file, the load said nothing and Save is open to the user.
 inline bool LoadFixture(frmEditor& editor, const QString& path, const QByteArray& bytes) {
     if (!WriteFile(path, bytes))
         return false;
-    LoadThroughDialog(editor, path);
-    return SameFile(editor.stateFileName(), path) && Control<QAction>(editor, "mnuFileSave")->isEnabled();
+    const QStringList messages = MessagesShownBy([&] { LoadThroughDialog(editor, path); });
+    return messages.isEmpty() && SameFile(ChosenFile(editor), path) &&
+           Control<QAction>(editor, "mnuFileSave")->isEnabled();
+}
+
+// Saves through the File menu's Save command and returns what the file at `path` then holds: what
+// the window keeps, as the file sees it. A message box during the save fails the test.
+inline QByteArray SaveAndReadBack(frmEditor& editor, const QString& path) {
+    const QStringList messages = MessagesShownBy([&editor] { editor.mnuFileSave_Click(); });
+    if (!messages.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("the save said: %1").arg(messages.join(QLatin1Char('\n')))),
+                     __FILE__, __LINE__);
+    return ReadFile(path);
 }
 
 // Clicks a tab of the character page with the mouse, as a user picks a character.

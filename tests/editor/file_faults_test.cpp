@@ -83,7 +83,8 @@ QByteArray WithEdits(QByteArray bytes) {
     return bytes;
 }
 
-// Every edit still in the window and in the image, ready for the next Save.
+// Every edit still in the window, ready for the next Save; the test's last Save shows in the file
+// that the window kept each one.
 void CheckEditsKept(const frmEditor& editor) {
     QCOMPARE(Control<QLineEdit>(editor, "txtLevel")->text(), QStringLiteral("77"));
     QCOMPARE(Control<QLineEdit>(editor, "txtMoney")->text(), QStringLiteral("4242"));
@@ -92,11 +93,6 @@ void CheckEditsKept(const frmEditor& editor) {
     QCOMPARE(Control<QScrollBar>(editor, "vsItem")->value(), kEditedSlot);
     QCOMPARE(Control<QComboBox>(editor, "cboItem")->currentIndex(), 42);
     QCOMPARE(Control<QLineEdit>(editor, "txtAmount")->text(), QStringLiteral("17"));
-    const StateImage& image = editor.stateImage();
-    QCOMPARE(int{image.character(1).Level}, 77);
-    QCOMPARE(int{image.character(2).HPR}, 4321);
-    QCOMPARE(int{image.ItemIds[kEditedSlot - 1]}, 42);
-    QCOMPARE(int{image.ItemAmounts[kEditedSlot - 1]}, 17);
 }
 
 // Writes a file into `folder` until its file system has no room left; true when it is full.
@@ -180,7 +176,7 @@ class FileFaultsTest : public QObject {
 
         auto editor = ShowEditor();
         QCOMPARE(MessagesShownBy([&] { LoadThroughDialog(*editor, path); }), QStringList());
-        QVERIFY(SameFile(editor->stateFileName(), path));
+        QVERIFY(SameFile(ChosenFile(*editor), path));
         QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(),
                  QString::number(fault == DiskFull ? 0 : 765432));
         MakeEdits(*editor);
