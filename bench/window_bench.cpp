@@ -121,12 +121,15 @@ class LoadedEditor {
         });
         poll->start();
         window_.mnuFileLoad_Click();
-        if (window_.stateFileName() != path)
-            Fail("the editor did not load the bench's state file");
         scroller_ = window_.findChild<QScrollBar*>(QStringLiteral("vsItem"));
         auto* strip = window_.findChild<QTabWidget*>(QStringLiteral("tbsOptions"));
-        if (scroller_ == nullptr || strip == nullptr)
-            Fail("the editor has no vsItem or tbsOptions");
+        auto* items = window_.findChild<QComboBox*>(QStringLiteral("cboItem"));
+        auto* amount = window_.findChild<QLineEdit*>(QStringLiteral("txtAmount"));
+        if (scroller_ == nullptr || strip == nullptr || items == nullptr || amount == nullptr)
+            Fail("the editor has no vsItem, tbsOptions, cboItem or txtAmount");
+        // The window shows slot 1 as the bench's file holds it only once it has loaded that file.
+        if (items->currentIndex() != ItemIdOf(1) || amount->text() != QString::number(AmountOf(1)))
+            Fail("the editor did not load the bench's state file");
         tabs_ = strip->tabBar();
     }
     QScrollBar* scroller() const { return scroller_; }
