@@ -20,6 +20,7 @@
 #include "state/kept_regions.h"
 #include "state/load_save.h"
 #include "state/numeric_text.h"
+#include "state/state_image.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -120,11 +121,9 @@ BENCHMARK(BM_SaveState)->Apply(Sizes);
 #ifndef _WIN32
 
 // The floors: the system calls of a load and of a save with its reload, and nothing else.
-struct Span {
-    std::size_t offset;
-    std::size_t length;
-};
-constexpr std::array<Span, 6> kLoadReads = {{{256, 256}, {192, 32}, {224, 32}, {27, 1}, {28, 4}, {33, 2}}};
+// The regions in the order in which a load reads them.
+constexpr std::array<Region, 6> kLoadReads = {Region::Characters, Region::ItemIds, Region::ItemAmounts,
+                                              Region::CPoints,    Region::Money,   Region::JobFlags};
 using Buffer = std::array<std::uint8_t, kStateBlockSize>;
 
 bool FloorLoad(const char* path, Buffer& buffer) {
@@ -132,8 +131,10 @@ bool FloorLoad(const char* path, Buffer& buffer) {
     if (fd < 0)
         return false;
     bool read = true;
-    for (const Span& region : kLoadReads)
-        read = ::pread(fd, buffer.data(), region.length, static_cast<off_t>(region.offset)) >= 0 && read;
+    for (const Region region : kLoadReads)
+        read = ::pread(fd, buffer.data(), PlaceOf(region).length,
+                       static_cast<off_t>(PlaceOf(region).offset)) >= 0 &&
+               read;
     return ::close(fd) == 0 && read;
 }
 

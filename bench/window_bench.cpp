@@ -39,7 +39,6 @@
 namespace vexlorn::bench {
 namespace {
 
-constexpr int kStateFileSize = 512;
 constexpr int kTabs = kCharacterCount;
 constexpr int kPageTexts = static_cast<int>(kCharacterBoxCount) + 1; // the boxes and the experience
 
@@ -86,7 +85,7 @@ CharacterRecord RecordOf(int character) {
 }
 
 std::string WriteStateFile(const QTemporaryDir& folder) {
-    std::string bytes(kStateFileSize, '\0');
+    std::string bytes(kStateBlockSize, '\0');
     for (int slot = 1; slot <= kInventorySlots; ++slot) {
         bytes[PlaceOf(Region::ItemIds).offset + static_cast<std::size_t>(slot - 1)] =
             static_cast<char>(ItemIdOf(slot));
@@ -122,12 +121,15 @@ class LoadedEditor {
         });
         poll->start();
         window_.mnuFileLoad_Click();
-        if (window_.stateFileName() != path)
-            Fail("the editor did not load the bench's state file");
         scroller_ = window_.findChild<QScrollBar*>(QStringLiteral("vsItem"));
         auto* strip = window_.findChild<QTabWidget*>(QStringLiteral("tbsOptions"));
-        if (scroller_ == nullptr || strip == nullptr)
-            Fail("the editor has no vsItem or tbsOptions");
+        auto* items = window_.findChild<QComboBox*>(QStringLiteral("cboItem"));
+        auto* amount = window_.findChild<QLineEdit*>(QStringLiteral("txtAmount"));
+        if (scroller_ == nullptr || strip == nullptr || items == nullptr || amount == nullptr)
+            Fail("the editor has no vsItem, tbsOptions, cboItem or txtAmount");
+        // The window shows slot 1 as the bench's file holds it only once it has loaded that file.
+        if (items->currentIndex() != ItemIdOf(1) || amount->text() != QString::number(AmountOf(1)))
+            Fail("the editor did not load the bench's state file");
         tabs_ = strip->tabBar();
     }
     QScrollBar* scroller() const { return scroller_; }

@@ -31,12 +31,6 @@ class frmEditor : public QMainWindow {
     // which its controls take from it.
     static QFont WindowFont();
 
-    // The file that the last confirmed Load named, which Save writes.
-    QString stateFileName() const { return stateFileName_; }
-    const StateImage& stateImage() const { return image_; }
-    // The character that the page shows (1..4), or 0 before the first Load.
-    std::uint8_t currentCharacter() const { return CurrentCharacter; }
-
   public slots:
     void mnuFileLoad_Click();
     void mnuFileSave_Click();
@@ -68,12 +62,17 @@ class frmEditor : public QMainWindow {
     // Asks whether a save may replace what someone else wrote into the file since the Load.
     bool overwriteChangedFile();
 
+    // The panel contract's test reads image_, which the state tests' fake is held to as well.
+    friend class EditorTestPeer;
+
     std::unique_ptr<EditorControls> ui_;
     std::unique_ptr<EditorStatePanel> panel_;
     StateImage image_;
     KeptRegions kept_; // the file's bytes as the last Load or Save saw them
+    // The character that the page shows (1..4), or 0 before the first Load.
     std::uint8_t CurrentCharacter = 0;
     QFileDialog* fileDialog_ = nullptr;
+    // The file that the last confirmed Load named, which Save writes.
     QString stateFileName_;
     frmAbout* about_ = nullptr;
 };

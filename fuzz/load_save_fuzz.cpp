@@ -28,7 +28,8 @@ namespace {
 using state_test::Bytes;
 using state_test::FakePanel;
 
-constexpr std::size_t kShortestSaved = 512; // a save reaches up to the last character's last byte
+// A save reaches up to the last character's last byte.
+constexpr std::size_t kShortestSaved = state_test::offsets::kHead;
 
 bool InsideARegion(std::size_t offset) {
     return std::any_of(kRegions.begin(), kRegions.end(), [&](const RegionPlace& region) {

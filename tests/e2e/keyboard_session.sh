@@ -2,16 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the built editor with real X keyboard input, as a player without a mouse would:
 # load a state file through the dialog, Tab to fields and type, save with Ctrl+S, open and
-# close About, and leave through the File menu. Checks the bytes that the save wrote.
+# close About, and leave through the File menu. Checks the bytes that the save wrote, at the
+# offsets of the tests' layout table (the build writes it as shell assignments: file_layout.sh).
 # Every step waits for what the user would see (a window shown or gone, the keyboard on a
 # window, a byte in the file), each with a time limit and its own failure message.
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" keyboard_session.sh [--wine WINE] path/to/vexlorn
+# Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" keyboard_session.sh [--wine WINE] path/to/vexlorn \
+#        path/to/file_layout.sh
 #   --wine: the program is the Windows one, run by WINE (in the prefix that WINEPREFIX names); the player
 #   types the file's Windows name, on the drive Z: that Wine gives the Unix tree.
 # (-noreset: an X server resets when its last client leaves, and refuses the clients that
 # connect meanwhile; the short-lived xprop and xdotool calls that poll would make it reset
 # under the window manager's start.)
 # Needs what x_session.sh needs.
+# shellcheck disable=SC2154 # kMoney and the layout's other names come from file_layout.sh
 set -euo pipefail
 
 launcher=()
@@ -20,6 +23,8 @@ if [ "${1:-}" = "--wine" ]; then
   shift 2
 fi
 program=$1
+# shellcheck source=/dev/null # written by the build
+source "$2"
 work=$(mktemp -d)
 trap 'kill "${editor_pid:-}" "${wm_pid:-}" 2>/dev/null || true; chattr -R -i "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/x_session.sh"
@@ -41,12 +46,15 @@ wait_byte() {
 # Its folder's name is not ASCII: the typed name must reach the file system unchanged.
 mkdir "$work/Bjørk 冒険"
 state="$work/Bjørk 冒険/party.st0"
+job=$((kCharacters + kFieldJob)) level=$((kCharacters + kFieldLevel))
 head -c 600 /dev/zero | tr '\0' '\125' >"$state"
-for offset in $(seq 256 511) $(seq 192 255) 27 28 29 30 31; do put_byte "$state" "$offset" 0; done
-put_byte "$state" 256 3
-put_byte "$state" 257 7
-put_byte "$state" 28 244
-put_byte "$state" 29 1
+for offset in $(seq "$kItemIds" $((kHead - 1))) $(seq "$kCPoints" $((kMoney + kMoneyWidth - 1))); do
+    put_byte "$state" "$offset" 0
+done
+put_byte "$state" "$job" 3
+put_byte "$state" "$level" 7
+put_byte "$state" "$kMoney" 244
+put_byte "$state" $((kMoney + 1)) 1
 
 start_window_manager
 # The X server's keyboard has no keys for the folder's letters: give three spare key codes those letters
@@ -83,8 +91,8 @@ xdotool type --delay 20 "300"
 shot keyboard_session_edited.png
 xdotool key ctrl+s
 
-wait_byte "$state" 256 42 "Ctrl+S to save Job 42"
-wait_byte "$state" 257 255 "Ctrl+S to save Level 300 clamped to 255"
+wait_byte "$state" "$job" 42 "Ctrl+S to save Job 42"
+wait_byte "$state" "$level" 255 "Ctrl+S to save Level 300 clamped to 255"
 
 # A save that the file refuses says so and keeps the edit: once the file takes writes again, the next
 # save writes it.
@@ -96,13 +104,13 @@ wait_until "$step_limit" "Ctrl+S on a file that refuses writes to show \"$save_t
     found refusal DIALOG "$editor" "$save_title"
 wait_until "$step_limit" "the keyboard on the failed save's message" keyboard_on "$refusal"
 shot keyboard_session_refused.png
-byte_is "$state" 257 255 || fail "the refused save changed Level to $(byte_at "$state" 257)"
+byte_is "$state" "$level" 255 || fail "the refused save changed Level to $(byte_at "$state" "$level")"
 xdotool key Return
 wait_until "$step_limit" "Return to close the failed save's message" not_shown "$refusal"
 wait_until "$step_limit" "the keyboard back on the editor after the failed save" keyboard_on "$editor"
 take_writes "$state"
 xdotool key ctrl+s
-wait_byte "$state" 257 9 "Ctrl+S, once the file takes writes again, to save the Level 9 kept from the refused save"
+wait_byte "$state" "$level" 9 "Ctrl+S, once the file takes writes again, to save the Level 9 kept from the refused save"
 
 # About opens from the menu bar with Alt+A and closes with Escape.
 xdotool key alt+a
@@ -122,8 +130,9 @@ wait "$editor_pid" || status=$?
 [ "$status" = 0 ] || fail "the program ended with exit status $status after File, Exit"
 
 # The program has ended, so the file holds all that the save wrote: what was not edited is as it was.
-if ! byte_is "$state" 28 244 || ! byte_is "$state" 29 1; then
-    fail "money changed: bytes 28, 29 are $(byte_at "$state" 28), $(byte_at "$state" 29), not 244, 1"
+if ! byte_is "$state" "$kMoney" 244 || ! byte_is "$state" $((kMoney + 1)) 1; then
+    fail "money changed: bytes $kMoney, $((kMoney + 1)) are $(byte_at "$state" "$kMoney")," \
+        "$(byte_at "$state" $((kMoney + 1))), not 244, 1"
 fi
 if ! byte_is "$state" 599 85 || [ "$(stat -c %s "$state")" != 600 ]; then
     fail "the tail beyond the regions changed: byte 599 is $(byte_at "$state" 599), size $(stat -c %s "$state")"

@@ -45,7 +45,7 @@ QByteArray Overwritten(QByteArray theirs, const QByteArray& loaded) {
         theirs.append(QByteArray(kStateSize - theirs.size(), '\0'));
     theirs.replace(kCPoints, 5, loaded.mid(kCPoints, 5)); // C points and money
     theirs.replace(kItemIds, kStateSize - kItemIds, loaded.mid(kItemIds, kStateSize - kItemIds));
-    PutByte(theirs, CharacterByte(1, 1), kEditedLevel);
+    PutByte(theirs, CharacterByte(1, "Level"), kEditedLevel);
     return theirs;
 }
 
@@ -64,7 +64,7 @@ void MakeChange(Change change, const QString& path) {
         PutLittleEndian(bytes, kMoney, 800000, 4);
         break;
     case AHiddenByte: // the third character's experience, which no box shows
-        PutByte(bytes, CharacterByte(3, 3), ByteAt(bytes, CharacterByte(3, 3)) ^ 0x40);
+        PutByte(bytes, CharacterByte(3, "ExpLow"), ByteAt(bytes, CharacterByte(3, "ExpLow")) ^ 0x40);
         break;
     case OutsideOnly:
         PutByte(bytes, 5, ByteAt(bytes, 5) ^ 0xFF);

@@ -2,6 +2,7 @@
 // The character page on the real window: which field of which record each control shows, what
 // each box stores when typed into, and what merely viewing a record does to it.
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -10,9 +11,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <string_view>
 
 #include "editor_test_support.h"
-#include "state/character_record.h"
 #include "state/state_image.h"
 
 using namespace vexlorn;
@@ -36,16 +37,7 @@ QByteArray PatternedState() {
     return bytes;
 }
 
-// The four records as the editor holds them, in file layout.
-QByteArray RecordsOf(const StateImage& image) {
-    QByteArray bytes;
-    for (const CharacterRecord& record : image.Characters) {
-        const RecordBytes encoded = EncodeCharacterRecord(record);
-        bytes.append(reinterpret_cast<const char*>(encoded.data()), static_cast<qsizetype>(encoded.size()));
-    }
-    return bytes;
-}
-
+// The four records of a state file.
 QByteArray RecordsOf(const QByteArray& state) {
     return state.mid(kRecords, 4 * kRecordSize);
 }
@@ -78,17 +70,27 @@ const char* const kPageControls[] = {
     "txtATKR", "txtGRDL",  "txtGRDR", "txtEvd",
 };
 
+// Where a record field starts and how many bytes it takes, from the tests' layout table.
+int OffsetOf(std::string_view field) {
+    return static_cast<int>(FieldOffset(field));
+}
+int WidthOf(std::string_view field) {
+    return static_cast<int>(state_test::FieldNamed(field).width);
+}
+
 struct ByteBox {
     const char* name;
-    int offset;
+    const char* field; // the record field that the box shows
 };
 
-// The byte boxes of the page with their field's offset in the record.
+// The byte boxes of the page with their record field.
 const ByteBox kByteBoxes[] = {
-    {"txtJob", 0},   {"txtLevel", 1},   {"txtSkill", 16},  {"txtSTRL", 18}, {"txtSTRR", 23}, {"txtAGIL", 19},
-    {"txtAGIR", 24}, {"txtVITL", 20},   {"txtVITR", 25},   {"txtINTL", 21}, {"txtINTR", 26}, {"txtSPTL", 22},
-    {"txtSPTR", 27}, {"txtMagEvd", 30}, {"txtMagDef", 31}, {"txtHit", 34},  {"txtATKL", 33}, {"txtATKR", 35},
-    {"txtGRDL", 43}, {"txtGRDR", 45},   {"txtEvd", 44},
+    {"txtJob", "Job"},   {"txtLevel", "Level"},   {"txtSkill", "Skill"},   {"txtSTRL", "STRL"},
+    {"txtSTRR", "STRR"}, {"txtAGIL", "AGIL"},     {"txtAGIR", "AGIR"},     {"txtVITL", "VITL"},
+    {"txtVITR", "VITR"}, {"txtINTL", "INTL"},     {"txtINTR", "INTR"},     {"txtSPTL", "SPTL"},
+    {"txtSPTR", "SPTR"}, {"txtMagEvd", "MagEvd"}, {"txtMagDef", "MagDef"}, {"txtHit", "Hit"},
+    {"txtATKL", "ATKL"}, {"txtATKR", "ATKR"},     {"txtGRDL", "GRDL"},     {"txtGRDR", "GRDR"},
+    {"txtEvd", "Evd"},
 };
 
 } // namespace
@@ -106,6 +108,13 @@ class CharacterPageTest : public QObject {
         return LoadFixture(editor, path_, bytes);
     }
 
+    // The four records that the window holds, as a save writes them into the file.
+    QByteArray SavedRecords(frmEditor& editor) const { return RecordsOf(SaveAndReadBack(editor, path_)); }
+
+    static void CheckRecords(const QByteArray& actual, const QByteArray& expected) {
+        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+    }
+
   private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -120,25 +129,28 @@ class CharacterPageTest : public QObject {
         QTest::addColumn<QStringList>("shown");
 
         for (const ByteBox& box : kByteBoxes) {
-            const QList<int> values{box.offset + 2, box.offset + 101, 250 - box.offset, 255};
+            const int offset = OffsetOf(box.field);
+            const QList<int> values{offset + 2, offset + 101, 250 - offset, 255};
             QStringList shown;
             for (int value : values)
                 shown << QString::number(value);
-            QTest::newRow(box.name) << box.name << box.offset << 1 << values << shown;
+            QTest::newRow(box.name) << box.name << offset << WidthOf(box.field) << values << shown;
         }
         // Hit points are signed 16-bit; values above 255 show that both bytes are read.
-        QTest::newRow("txtHPL") << "txtHPL" << 12 << 2 << QList<int>{0, 9999, 256, 4660}
-                                << QStringList{"0", "9999", "256", "4660"};
-        QTest::newRow("txtHPR") << "txtHPR" << 14 << 2 << QList<int>{9998, 1, 4661, 300}
-                                << QStringList{"9998", "1", "4661", "300"};
+        QTest::newRow("txtHPL") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL")
+                                << QList<int>{0, 9999, 256, 4660} << QStringList{"0", "9999", "256", "4660"};
+        QTest::newRow("txtHPR") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR")
+                                << QList<int>{9998, 1, 4661, 300} << QStringList{"9998", "1", "4661", "300"};
         // Experience: ExpLow (16 bits) then ExpHigh, shown as one unsigned number.
-        QTest::newRow("txtExp") << "txtExp" << 3 << 3 << QList<int>{40000, 100000, 16777215, 65536}
+        QTest::newRow("txtExp") << "txtExp" << OffsetOf("ExpLow") << WidthOf("ExpLow") + WidthOf("ExpHigh")
+                                << QList<int>{40000, 100000, 16777215, 65536}
                                 << QStringList{"40000", "100000", "16777215", "65536"};
         // The box is checked exactly when the record has no ailments.
-        QTest::newRow("chkAilments") << "chkAilments" << 2 << 1 << QList<int>{0, 0x40, 0x80, 0x01}
+        QTest::newRow("chkAilments") << "chkAilments" << OffsetOf("Ailments") << WidthOf("Ailments")
+                                     << QList<int>{0, 0x40, 0x80, 0x01}
                                      << QStringList{"checked", "unchecked", "unchecked", "unchecked"};
         QTest::newRow("chkAilments, first with ailments")
-            << "chkAilments" << 2 << 1 << QList<int>{0x40, 0, 0xFF, 0}
+            << "chkAilments" << OffsetOf("Ailments") << WidthOf("Ailments") << QList<int>{0x40, 0, 0xFF, 0}
             << QStringList{"unchecked", "checked", "unchecked", "checked"};
     }
 
@@ -158,12 +170,11 @@ class CharacterPageTest : public QObject {
         auto* widget = editor->findChild<QWidget*>(control);
         QVERIFY(widget != nullptr);
 
-        QCOMPARE(int{editor->currentCharacter()}, 1);
+        QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, 1);
         QCOMPARE(Shown(widget), shown.at(0));
         for (int n : {2, 3, 4, 1, 3, 2}) {
             ClickTab(*editor, n);
             QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, n);
-            QCOMPARE(int{editor->currentCharacter()}, n);
             QCOMPARE(Shown(widget), shown.at(n - 1));
         }
     }
@@ -198,9 +209,9 @@ class CharacterPageTest : public QObject {
         QTest::addColumn<int>("typed"); // in range; character n gets typed + n
 
         for (const ByteBox& box : kByteBoxes)
-            QTest::newRow(box.name) << box.name << box.offset << 1 << 255 << 200;
-        QTest::newRow("txtHPL") << "txtHPL" << 12 << 2 << 9999 << 4660;
-        QTest::newRow("txtHPR") << "txtHPR" << 14 << 2 << 9999 << 8738;
+            QTest::newRow(box.name) << box.name << OffsetOf(box.field) << WidthOf(box.field) << 255 << 200;
+        QTest::newRow("txtHPL") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << 9999 << 4660;
+        QTest::newRow("txtHPR") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << 9999 << 8738;
     }
 
     void typingStoresIntoItsOwnFieldOnly() {
@@ -216,20 +227,20 @@ class CharacterPageTest : public QObject {
         auto* edit = editor->findChild<QLineEdit*>(control);
         QVERIFY(edit != nullptr);
 
+        // Each step is saved, so that the file shows what the window stored for it.
         QByteArray expected = RecordsOf(bytes);
         for (int n = 1; n <= kCharacterCount; ++n) {
             ClickTab(*editor, n);
-            QCOMPARE(int{editor->currentCharacter()}, n);
+            QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, n);
 
             TypeOver(edit, QString::number(limit + 1));
             QCOMPARE(edit->text(), QString::number(limit));
-            QCOMPARE(FieldIn(RecordsOf(editor->stateImage()), n, offset, width), limit);
+            QCOMPARE(FieldIn(SavedRecords(*editor), n, offset, width), limit);
 
             TypeOver(edit, QString::number(typed + n));
             QCOMPARE(edit->text(), QString::number(typed + n));
             PutFieldIn(expected, n, offset, typed + n, width);
-            const QByteArray actual = RecordsOf(editor->stateImage());
-            QVERIFY2(actual == expected, Difference(actual, expected).constData());
+            CheckRecords(SavedRecords(*editor), expected);
         }
 
         // Each record kept its own value through the other characters' edits.
@@ -237,8 +248,7 @@ class CharacterPageTest : public QObject {
             ClickTab(*editor, n);
             QCOMPARE(edit->text(), QString::number(typed + n));
         }
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+        CheckRecords(SavedRecords(*editor), expected);
     }
 
     void typedTextIsClampedAndRounded_data() {
@@ -249,41 +259,41 @@ class CharacterPageTest : public QObject {
         QTest::addColumn<QString>("text"); // what the box shows afterwards
         QTest::addColumn<int>("stored");
 
-        QTest::newRow("byte 300") << "txtSkill" << 16 << 1 << "300"
+        QTest::newRow("byte 300") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "300"
                                   << "255" << 255;
-        QTest::newRow("byte 255") << "txtSkill" << 16 << 1 << "255"
+        QTest::newRow("byte 255") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "255"
                                   << "255" << 255;
-        QTest::newRow("byte -5") << "txtSkill" << 16 << 1 << "-5"
+        QTest::newRow("byte -5") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "-5"
                                  << "0" << 0;
-        QTest::newRow("byte 2.5") << "txtSkill" << 16 << 1 << "2.5"
+        QTest::newRow("byte 2.5") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "2.5"
                                   << "2.5" << 2;
-        QTest::newRow("byte 3.5") << "txtSkill" << 16 << 1 << "3.5"
+        QTest::newRow("byte 3.5") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "3.5"
                                   << "3.5" << 4;
-        QTest::newRow("byte 254.5") << "txtSkill" << 16 << 1 << "254.5"
+        QTest::newRow("byte 254.5") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "254.5"
                                     << "254.5" << 254;
-        QTest::newRow("byte abc") << "txtSkill" << 16 << 1 << "abc"
+        QTest::newRow("byte abc") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "abc"
                                   << "abc" << 0;
-        QTest::newRow("byte 12abc") << "txtSkill" << 16 << 1 << "12abc"
+        QTest::newRow("byte 12abc") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << "12abc"
                                     << "12abc" << 12;
-        QTest::newRow("byte empty") << "txtSkill" << 16 << 1 << ""
+        QTest::newRow("byte empty") << "txtSkill" << OffsetOf("Skill") << WidthOf("Skill") << ""
                                     << "" << 0;
-        QTest::newRow("hp 10000") << "txtHPL" << 12 << 2 << "10000"
+        QTest::newRow("hp 10000") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << "10000"
                                   << "9999" << 9999;
-        QTest::newRow("hp 9999") << "txtHPL" << 12 << 2 << "9999"
+        QTest::newRow("hp 9999") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << "9999"
                                  << "9999" << 9999;
-        QTest::newRow("hp 300") << "txtHPR" << 14 << 2 << "300"
+        QTest::newRow("hp 300") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << "300"
                                 << "300" << 300;
-        QTest::newRow("hp -5") << "txtHPR" << 14 << 2 << "-5"
+        QTest::newRow("hp -5") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << "-5"
                                << "0" << 0;
-        QTest::newRow("hp 2.5") << "txtHPL" << 12 << 2 << "2.5"
+        QTest::newRow("hp 2.5") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << "2.5"
                                 << "2.5" << 2;
-        QTest::newRow("hp 3.5") << "txtHPL" << 12 << 2 << "3.5"
+        QTest::newRow("hp 3.5") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << "3.5"
                                 << "3.5" << 4;
-        QTest::newRow("hp abc") << "txtHPR" << 14 << 2 << "abc"
+        QTest::newRow("hp abc") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << "abc"
                                 << "abc" << 0;
-        QTest::newRow("hp 12abc") << "txtHPR" << 14 << 2 << "12abc"
+        QTest::newRow("hp 12abc") << "txtHPR" << OffsetOf("HPR") << WidthOf("HPR") << "12abc"
                                   << "12abc" << 12;
-        QTest::newRow("hp empty") << "txtHPL" << 12 << 2 << ""
+        QTest::newRow("hp empty") << "txtHPL" << OffsetOf("HPL") << WidthOf("HPL") << ""
                                   << "" << 0;
     }
 
@@ -309,8 +319,7 @@ class CharacterPageTest : public QObject {
         QCOMPARE(edit->text(), text);
         QByteArray expected = RecordsOf(bytes);
         PutFieldIn(expected, kCharacter, offset, stored, width);
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+        CheckRecords(SavedRecords(*editor), expected);
     }
 
     void viewingBringsHitPointsIntoRange_data() {
@@ -320,14 +329,18 @@ class CharacterPageTest : public QObject {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("stored");
 
-        QTest::newRow("HPL 0xFFFF") << "txtHPL" << 12 << 0xFFFF << QStringList{"-1", "0"} << 0;
-        QTest::newRow("HPL 0x8000") << "txtHPL" << 12 << 0x8000 << QStringList{"-32768", "0"} << 0;
-        QTest::newRow("HPR 0xFFFF") << "txtHPR" << 14 << 0xFFFF << QStringList{"-1", "0"} << 0;
-        QTest::newRow("HPR 0x8001") << "txtHPR" << 14 << 0x8001 << QStringList{"-32767", "0"} << 0;
-        QTest::newRow("HPL 10000") << "txtHPL" << 12 << 10000 << QStringList{"10000", "9999"} << 9999;
-        QTest::newRow("HPR 32767") << "txtHPR" << 14 << 32767 << QStringList{"32767", "9999"} << 9999;
-        QTest::newRow("HPL 9999 kept") << "txtHPL" << 12 << 9999 << QStringList{"9999"} << 9999;
-        QTest::newRow("HPR 0 kept") << "txtHPR" << 14 << 0 << QStringList{"0"} << 0;
+        QTest::newRow("HPL 0xFFFF") << "txtHPL" << OffsetOf("HPL") << 0xFFFF << QStringList{"-1", "0"} << 0;
+        QTest::newRow("HPL 0x8000") << "txtHPL" << OffsetOf("HPL") << 0x8000 << QStringList{"-32768", "0"}
+                                    << 0;
+        QTest::newRow("HPR 0xFFFF") << "txtHPR" << OffsetOf("HPR") << 0xFFFF << QStringList{"-1", "0"} << 0;
+        QTest::newRow("HPR 0x8001") << "txtHPR" << OffsetOf("HPR") << 0x8001 << QStringList{"-32767", "0"}
+                                    << 0;
+        QTest::newRow("HPL 10000") << "txtHPL" << OffsetOf("HPL") << 10000 << QStringList{"10000", "9999"}
+                                   << 9999;
+        QTest::newRow("HPR 32767") << "txtHPR" << OffsetOf("HPR") << 32767 << QStringList{"32767", "9999"}
+                                   << 9999;
+        QTest::newRow("HPL 9999 kept") << "txtHPL" << OffsetOf("HPL") << 9999 << QStringList{"9999"} << 9999;
+        QTest::newRow("HPR 0 kept") << "txtHPR" << OffsetOf("HPR") << 0 << QStringList{"0"} << 0;
     }
 
     void viewingBringsHitPointsIntoRange() {
@@ -360,12 +373,9 @@ class CharacterPageTest : public QObject {
 
         QByteArray expected = RecordsOf(bytes);
         PutFieldIn(expected, kCharacter, offset, stored, 2);
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == expected, Difference(actual, expected).constData());
-
-        editor->mnuFileSave_Click();
-        const QByteArray saved = ReadFile(path_);
-        QCOMPARE(FieldIn(RecordsOf(saved), kCharacter, offset, 2), stored);
+        const QByteArray saved = SavedRecords(*editor);
+        QCOMPARE(FieldIn(saved, kCharacter, offset, 2), stored);
+        CheckRecords(saved, expected);
     }
 
     void switchingTabsLeavesRecordsAlone() {
@@ -376,16 +386,13 @@ class CharacterPageTest : public QObject {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, bytes));
 
+        // Each view is saved, so that the file shows what the window holds after it.
         for (int n : {2, 3, 4, 1, 4, 2, 3, 1}) {
             ClickTab(*editor, n);
-            QCOMPARE(int{editor->currentCharacter()}, n);
-            const QByteArray actual = RecordsOf(editor->stateImage());
-            QVERIFY2(actual == RecordsOf(bytes), Difference(actual, RecordsOf(bytes)).constData());
+            QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, n);
+            const QByteArray saved = SaveAndReadBack(*editor, path_);
+            QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
         }
-
-        editor->mnuFileSave_Click();
-        const QByteArray saved = ReadFile(path_);
-        QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
     }
 
     void pageFillKeepsEachRecordsAilments_data() {
@@ -416,13 +423,8 @@ class CharacterPageTest : public QObject {
         QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), first == 0);
         ClickTab(*editor, 2);
 
-        QCOMPARE(int{editor->stateImage().Characters[0].Ailments}, first);
-        QCOMPARE(int{editor->stateImage().Characters[1].Ailments}, second);
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == RecordsOf(bytes), Difference(actual, RecordsOf(bytes)).constData());
-
-        editor->mnuFileSave_Click();
-        const QByteArray saved = ReadFile(path_);
+        const QByteArray saved = SaveAndReadBack(*editor, path_);
+        QCOMPARE(ByteAt(saved, CharacterByte(1, kAilments)), first);
         QCOMPARE(ByteAt(saved, CharacterByte(2, kAilments)), second);
         QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
     }
@@ -466,16 +468,16 @@ class CharacterPageTest : public QObject {
 
         QByteArray expected = RecordsOf(bytes);
         PutFieldIn(expected, kCharacter, kAilments, stored, 1);
-        const QByteArray actual = RecordsOf(editor->stateImage());
-        QVERIFY2(actual == expected, Difference(actual, expected).constData());
+        CheckRecords(SavedRecords(*editor), expected);
 
         // Looking at another record and back shows what was stored.
         ClickTab(*editor, 1);
         ClickTab(*editor, kCharacter);
         QCOMPARE(Control<QCheckBox>(*editor, "chkAilments")->isChecked(), stored == 0);
 
-        editor->mnuFileSave_Click();
-        QCOMPARE(ByteAt(ReadFile(path_), CharacterByte(kCharacter, kAilments)), stored);
+        const QByteArray saved = SaveAndReadBack(*editor, path_);
+        QCOMPARE(ByteAt(saved, CharacterByte(kCharacter, kAilments)), stored);
+        CheckRecords(RecordsOf(saved), expected);
     }
 
     void experienceIsShownAndNeverStored_data() {
@@ -502,8 +504,8 @@ class CharacterPageTest : public QObject {
 
         constexpr int kCharacter = 4;
         QByteArray bytes = PatternedState();
-        PutLittleEndian(bytes, CharacterByte(kCharacter, 3), static_cast<quint32>(low), 2);
-        PutByte(bytes, CharacterByte(kCharacter, 5), high);
+        PutLittleEndian(bytes, CharacterByte(kCharacter, "ExpLow"), static_cast<quint32>(low), 2);
+        PutByte(bytes, CharacterByte(kCharacter, "ExpHigh"), high);
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, bytes));
         ClickTab(*editor, kCharacter);
@@ -535,8 +537,26 @@ class CharacterPageTest : public QObject {
         for (const char* name : kPageControls)
             after << Shown(editor->findChild<QWidget*>(QString::fromLatin1(name)));
         QCOMPARE(after, before);
-        QCOMPARE(int{editor->currentCharacter()}, 0);
-        QVERIFY(editor->stateImage() == StateImage{});
+
+        // Nor was anything stored. A first Load that cannot open its file shows the party that
+        // the window holds, on the tab chosen before it; once the file can be made, a Save writes
+        // that party: zeros throughout. The file's folder is not there yet.
+        const QString folder = dir_->filePath(QStringLiteral("missing"));
+        const QString path = QDir(folder).filePath(QStringLiteral("party.st0"));
+        QString message;
+        CloseMessageBox(&message);
+        LoadThroughDialog(*editor, path);
+        QVERIFY2(message.startsWith(QStringLiteral("Could not open the state file")), qPrintable(message));
+        QCOMPARE(Control<QTabWidget>(*editor, "tbsOptions")->currentIndex() + 1, 2);
+        for (const char* name : kPageControls) {
+            const bool box = QLatin1String(name) != QLatin1String("chkAilments");
+            QCOMPARE(Shown(Control<QWidget>(*editor, name)),
+                     box ? QStringLiteral("0") : QStringLiteral("checked"));
+        }
+        QVERIFY(QDir().mkdir(folder));
+        const QByteArray saved = SaveAndReadBack(*editor, path);
+        const QByteArray zeros(kStateSize, '\0');
+        QVERIFY2(saved == zeros, Difference(saved, zeros).constData());
     }
 };
 

@@ -30,13 +30,13 @@ QByteArray SessionState(qsizetype tail) {
     for (qsizetype i = 0; i < bytes.size(); ++i)
         PutByte(bytes, i, static_cast<int>(random.bounded(256)));
     for (int n = 1; n <= kCharacterCount; ++n) {
-        PutLittleEndian(bytes, CharacterByte(n, 12), random.bounded(10000u), 2);
-        PutLittleEndian(bytes, CharacterByte(n, 14), random.bounded(10000u), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPL), random.bounded(10000u), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPR), random.bounded(10000u), 2);
     }
-    PutByte(bytes, CharacterByte(1, 2), 0);
+    PutByte(bytes, CharacterByte(1, kAilments), 0);
     PutLittleEndian(bytes, kMoney, random.bounded(10000000u), 4);
     // The job flags are neither 0xFF nor equal, so that a write of them shows.
-    PutByte(bytes, 32, 0x12);
+    PutByte(bytes, kJobFlags - 1, 0x12);
     PutByte(bytes, kJobFlags, 0x34);
     PutByte(bytes, kJobFlags + 1, 0x56);
     return bytes;
@@ -65,26 +65,26 @@ class EditAndSaveTest : public QObject {
         ClickTab(editor, 1);
         TypeOver(Control<QLineEdit>(editor, "txtLevel"), QStringLiteral("77"));
         QCOMPARE(Control<QLineEdit>(editor, "txtLevel")->text(), QStringLiteral("77"));
-        PutByte(expected, CharacterByte(1, 1), 77);
+        PutByte(expected, CharacterByte(1, "Level"), 77);
 
         ClickTab(editor, 2);
         TypeOver(Control<QLineEdit>(editor, "txtHPR"), QStringLiteral("4321"));
-        PutLittleEndian(expected, CharacterByte(2, 14), 4321, 2);
+        PutLittleEndian(expected, CharacterByte(2, kHPR), 4321, 2);
 
         ClickTab(editor, 3);
         TypeOver(Control<QLineEdit>(editor, "txtSTRR"), QStringLiteral("300"));
         QCOMPARE(Control<QLineEdit>(editor, "txtSTRR")->text(), QStringLiteral("255"));
-        PutByte(expected, CharacterByte(3, 23), 255);
+        PutByte(expected, CharacterByte(3, "STRR"), 255);
 
         ClickTab(editor, 4);
         TypeOver(Control<QLineEdit>(editor, "txtEvd"), QStringLiteral("12"));
-        PutByte(expected, CharacterByte(4, 44), 12);
+        PutByte(expected, CharacterByte(4, "Evd"), 12);
         // One click turns the box over, and stores the state it turns to.
         const bool hadNone = Control<QCheckBox>(editor, "chkAilments")->isChecked();
-        QCOMPARE(hadNone, ByteAt(expected, CharacterByte(4, 2)) == 0);
+        QCOMPARE(hadNone, ByteAt(expected, CharacterByte(4, kAilments)) == 0);
         ClickCheckBox(Control<QCheckBox>(editor, "chkAilments"));
         QCOMPARE(Control<QCheckBox>(editor, "chkAilments")->isChecked(), !hadNone);
-        PutByte(expected, CharacterByte(4, 2), hadNone ? 128 : 0);
+        PutByte(expected, CharacterByte(4, kAilments), hadNone ? 128 : 0);
 
         ScrollTo(Control<QScrollBar>(editor, "vsItem"), 5);
         Control<QComboBox>(editor, "cboItem")->setCurrentIndex(42);
@@ -138,11 +138,8 @@ class EditAndSaveTest : public QObject {
 
         const QByteArray original = SessionState(tail);
         const QString path = dir_->filePath(QStringLiteral("quest.st2"));
-        QVERIFY(WriteFile(path, original));
         auto editor = ShowEditor();
-        LoadThroughDialog(*editor, path);
-        QVERIFY(SameFile(editor->stateFileName(), path));
-        QVERIFY(Control<QAction>(*editor, "mnuFileSave")->isEnabled());
+        QVERIFY(LoadFixture(*editor, path, original));
         QVERIFY(Control<QCheckBox>(*editor, "chkAilments")->isChecked());
 
         QByteArray expected = original;
@@ -186,8 +183,8 @@ class EditAndSaveTest : public QObject {
 
         constexpr int kMillion = 1'000'000;
         const QString blanks(kMillion - 2, QLatin1Char(' '));
-        const int job = static_cast<int>(CharacterByte(1, 0));
-        const int hitPoints = static_cast<int>(CharacterByte(1, 12));
+        const int job = static_cast<int>(CharacterByte(1, "Job"));
+        const int hitPoints = static_cast<int>(CharacterByte(1, kHPL));
         QTest::newRow("Job: 39,999 zeros, then 7")
             << "txtJob" << QString(39999, QLatin1Char('0')) + QLatin1Char('7') << QString() << job << 1 << 7;
         QTest::newRow("Job: 1, 40,000 blanks, 5")
@@ -252,10 +249,8 @@ class EditAndSaveTest : public QObject {
 
         const QByteArray original = SessionState(tail);
         const QString path = dir_->filePath(QStringLiteral("quest.st3"));
-        QVERIFY(WriteFile(path, original));
         auto editor = ShowEditor();
-        LoadThroughDialog(*editor, path);
-        QVERIFY(SameFile(editor->stateFileName(), path));
+        QVERIFY(LoadFixture(*editor, path, original));
         for (int n : {2, 3, 4, 1})
             ClickTab(*editor, n);
         Control<QScrollBar>(*editor, "vsItem")->setValue(20);

@@ -28,6 +28,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "editor/frmEditor.h"
 #include "test_support/file_layout.h"
@@ -45,10 +46,13 @@ inline constexpr qsizetype kItemIds = static_cast<qsizetype>(offsets::kItemIds);
 inline constexpr qsizetype kItemAmounts = static_cast<qsizetype>(offsets::kItemAmounts);
 inline constexpr qsizetype kRecords = static_cast<qsizetype>(offsets::kCharacters);
 inline constexpr qsizetype kRecordSize = static_cast<qsizetype>(offsets::kRecord);
-// Fields within a character record.
-inline constexpr qsizetype kAilments = 2;
-inline constexpr qsizetype kHPL = 12;
-inline constexpr qsizetype kHPR = 14;
+// Where a field starts within a character record, by the record member's name.
+inline constexpr qsizetype FieldOffset(std::string_view field) {
+    return static_cast<qsizetype>(state_test::FieldNamed(field).offset);
+}
+inline constexpr qsizetype kAilments = FieldOffset("Ailments");
+inline constexpr qsizetype kHPL = FieldOffset("HPL");
+inline constexpr qsizetype kHPR = FieldOffset("HPR");
 
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);
@@ -95,8 +99,12 @@ inline QByteArray Difference(const QByteArray& actual, const QByteArray& expecte
 }
 
 // The first byte of field `offset` of character `number` (1..4) in a state file.
-inline qsizetype CharacterByte(int number, qsizetype offset) {
+inline constexpr qsizetype CharacterByte(int number, qsizetype offset) {
     return kRecords + kRecordSize * (number - 1) + offset;
+}
+// The first byte of the named field of character `number` (1..4) in a state file.
+inline constexpr qsizetype CharacterByte(int number, std::string_view field) {
+    return CharacterByte(number, FieldOffset(field));
 }
 
 // A control of `window` by its object name. A name that is not there stops the test run with
@@ -210,13 +218,30 @@ inline void LoadThroughDialog(frmEditor& editor, const QString& path) {
     editor.mnuFileLoad_Click();
 }
 
-// Writes `bytes` to `path` and loads it through the Load command; true when the window now
-// edits that very file.
+// The file that the user last confirmed in the window's open-file dialog; empty before its first use.
+inline QString ChosenFile(const frmEditor& editor) {
+    const auto* dialog = editor.findChild<QFileDialog*>(QStringLiteral("OSdlg"));
+    return dialog == nullptr ? QString() : dialog->selectedFiles().value(0);
+}
+
+// Writes `bytes` to `path` and loads it through the Load command; true when the dialog took that
+// very file, the load said nothing and Save is open to the user.
 inline bool LoadFixture(frmEditor& editor, const QString& path, const QByteArray& bytes) {
     if (!WriteFile(path, bytes))
         return false;
-    LoadThroughDialog(editor, path);
-    return SameFile(editor.stateFileName(), path) && Control<QAction>(editor, "mnuFileSave")->isEnabled();
+    const QStringList messages = MessagesShownBy([&] { LoadThroughDialog(editor, path); });
+    return messages.isEmpty() && SameFile(ChosenFile(editor), path) &&
+           Control<QAction>(editor, "mnuFileSave")->isEnabled();
+}
+
+// Saves through the File menu's Save command and returns what the file at `path` then holds: what
+// the window keeps, as the file sees it. A message box during the save fails the test.
+inline QByteArray SaveAndReadBack(frmEditor& editor, const QString& path) {
+    const QStringList messages = MessagesShownBy([&editor] { editor.mnuFileSave_Click(); });
+    if (!messages.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("the save said: %1").arg(messages.join(QLatin1Char('\n')))),
+                     __FILE__, __LINE__);
+    return ReadFile(path);
 }
 
 // Clicks a tab of the character page with the mouse, as a user picks a character.

@@ -36,7 +36,7 @@ QByteArray FaultState() {
     for (qsizetype i = 0; i < bytes.size(); ++i)
         PutByte(bytes, i, static_cast<int>((i * 43 + 9) & 0xFF));
     for (int n = 1; n <= kCharacterCount; ++n) {
-        PutLittleEndian(bytes, CharacterByte(n, 12), static_cast<quint32>(300 * n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPL), static_cast<quint32>(300 * n), 2);
         PutLittleEndian(bytes, CharacterByte(n, kHPR), static_cast<quint32>(400 * n), 2);
     }
     PutLittleEndian(bytes, kMoney, 765432, 4);
@@ -72,7 +72,7 @@ void MakeEdits(frmEditor& editor) {
 }
 
 QByteArray WithEdits(QByteArray bytes) {
-    PutByte(bytes, CharacterByte(1, 1), 77);
+    PutByte(bytes, CharacterByte(1, "Level"), 77);
     PutLittleEndian(bytes, CharacterByte(2, kHPR), 4321, 2);
     PutByte(bytes, kItemIds + kEditedSlot - 1, 42);
     PutByte(bytes, kItemAmounts + kEditedSlot - 1, 17);
@@ -83,7 +83,8 @@ QByteArray WithEdits(QByteArray bytes) {
     return bytes;
 }
 
-// Every edit still in the window and in the image, ready for the next Save.
+// Every edit still in the window, ready for the next Save; the test's last Save shows in the file
+// that the window kept each one.
 void CheckEditsKept(const frmEditor& editor) {
     QCOMPARE(Control<QLineEdit>(editor, "txtLevel")->text(), QStringLiteral("77"));
     QCOMPARE(Control<QLineEdit>(editor, "txtMoney")->text(), QStringLiteral("4242"));
@@ -92,11 +93,6 @@ void CheckEditsKept(const frmEditor& editor) {
     QCOMPARE(Control<QScrollBar>(editor, "vsItem")->value(), kEditedSlot);
     QCOMPARE(Control<QComboBox>(editor, "cboItem")->currentIndex(), 42);
     QCOMPARE(Control<QLineEdit>(editor, "txtAmount")->text(), QStringLiteral("17"));
-    const StateImage& image = editor.stateImage();
-    QCOMPARE(int{image.character(1).Level}, 77);
-    QCOMPARE(int{image.character(2).HPR}, 4321);
-    QCOMPARE(int{image.ItemIds[kEditedSlot - 1]}, 42);
-    QCOMPARE(int{image.ItemAmounts[kEditedSlot - 1]}, 17);
 }
 
 // Writes a file into `folder` until its file system has no room left; true when it is full.
@@ -180,7 +176,7 @@ class FileFaultsTest : public QObject {
 
         auto editor = ShowEditor();
         QCOMPARE(MessagesShownBy([&] { LoadThroughDialog(*editor, path); }), QStringList());
-        QVERIFY(SameFile(editor->stateFileName(), path));
+        QVERIFY(SameFile(ChosenFile(*editor), path));
         QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(),
                  QString::number(fault == DiskFull ? 0 : 765432));
         MakeEdits(*editor);

@@ -27,15 +27,15 @@ int FixtureAmount(int slot) {
     return (slot * 29 + 3) & 0xFF;
 }
 
-// Every slot holds its own item and amount; hit points and money are in range, so that nothing
-// but the panel's own handlers could change the image.
+// Every slot holds its own item and amount; hit points and money are in range, so that a save of
+// what was loaded writes these very bytes, and only the panel's own handlers could change them.
 QByteArray PanelState() {
     QByteArray bytes(kStateSize, '\0');
     for (qsizetype i = 0; i < bytes.size(); ++i)
         PutByte(bytes, i, static_cast<int>((i * 41 + 5) & 0xFF));
     for (int n = 1; n <= kCharacterCount; ++n) {
-        PutLittleEndian(bytes, CharacterByte(n, 12), static_cast<quint32>(50 * n), 2);
-        PutLittleEndian(bytes, CharacterByte(n, 14), static_cast<quint32>(60 * n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPL), static_cast<quint32>(50 * n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPR), static_cast<quint32>(60 * n), 2);
     }
     for (int slot = 1; slot <= kInventorySlots; ++slot) {
         PutByte(bytes, kItemIds + slot - 1, FixtureItem(slot));
@@ -62,15 +62,33 @@ class ItemsPanelTest : public QObject {
 
     bool Load(frmEditor& editor, const QByteArray& bytes) { return LoadFixture(editor, statePath(), bytes); }
 
-    // What the panel shows must be the slot's own item and amount, and the caption its number.
-    // Until the scroller first moves, the caption keeps the one that the window was made with.
-    static void CheckShowsSlot(const frmEditor& editor, const StateImage& image, int slot,
-                               bool scrolled = true) {
-        const auto index = static_cast<std::size_t>(slot - 1);
+    // What the window holds, as a save writes it into the file.
+    QByteArray Saved(frmEditor& editor) const { return SaveAndReadBack(editor, statePath()); }
+
+    // The panel's state file with one slot's item identifier or amount changed.
+    static QByteArray WithItem(int slot, int id) {
+        QByteArray bytes = PanelState();
+        PutByte(bytes, kItemIds + slot - 1, id);
+        return bytes;
+    }
+    static QByteArray WithAmount(int slot, int amount) {
+        QByteArray bytes = PanelState();
+        PutByte(bytes, kItemAmounts + slot - 1, amount);
+        return bytes;
+    }
+
+    static void CheckSaved(const QByteArray& saved, const QByteArray& expected) {
+        QVERIFY2(saved == expected, Difference(saved, expected).constData());
+    }
+
+    // What the panel shows must be the slot's own item and amount from the file, and the caption
+    // its number. Until the scroller first moves, the caption keeps the one that the window was
+    // made with.
+    static void CheckShowsSlot(const frmEditor& editor, int slot, bool scrolled = true) {
         QCOMPARE(Control<QScrollBar>(editor, "vsItem")->value(), slot);
-        QCOMPARE(Control<QComboBox>(editor, "cboItem")->currentIndex(), int{image.ItemIds[index]});
-        QCOMPARE(Control<QComboBox>(editor, "cboItem")->currentText(), EntryText(image.ItemIds[index]));
-        QCOMPARE(Control<QLineEdit>(editor, "txtAmount")->text(), QString::number(image.ItemAmounts[index]));
+        QCOMPARE(Control<QComboBox>(editor, "cboItem")->currentIndex(), FixtureItem(slot));
+        QCOMPARE(Control<QComboBox>(editor, "cboItem")->currentText(), EntryText(FixtureItem(slot)));
+        QCOMPARE(Control<QLineEdit>(editor, "txtAmount")->text(), QString::number(FixtureAmount(slot)));
         QCOMPARE(Control<QLabel>(editor, "lblItem")->text(),
                  scrolled ? QStringLiteral("Item #%1").arg(slot) : QStringLiteral("Item #01:"));
     }
@@ -98,7 +116,6 @@ class ItemsPanelTest : public QObject {
 
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
-        const StateImage loaded = editor->stateImage();
 
         if (byKeys) {
             for (int i = 1; i < slot; ++i)
@@ -106,26 +123,23 @@ class ItemsPanelTest : public QObject {
         } else {
             Control<QScrollBar>(*editor, "vsItem")->setValue(slot);
         }
-        CheckShowsSlot(*editor, loaded, slot);
-        QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentIndex(), FixtureItem(slot));
-        QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(), QString::number(FixtureAmount(slot)));
-        QVERIFY(editor->stateImage() == loaded);
+        CheckShowsSlot(*editor, slot);
+        CheckSaved(Saved(*editor), PanelState());
     }
 
     void walkingEverySlotLeavesTheImage() {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
-        const StateImage loaded = editor->stateImage();
 
         for (int slot = 2; slot <= kInventorySlots; ++slot) {
             QTest::keyClick(Control<QScrollBar>(*editor, "vsItem"), Qt::Key_Down);
-            CheckShowsSlot(*editor, loaded, slot);
+            CheckShowsSlot(*editor, slot);
         }
         for (int slot = kInventorySlots - 1; slot >= 1; --slot) {
             QTest::keyClick(Control<QScrollBar>(*editor, "vsItem"), Qt::Key_Up);
-            CheckShowsSlot(*editor, loaded, slot);
+            CheckShowsSlot(*editor, slot);
         }
-        QVERIFY(editor->stateImage() == loaded);
+        CheckSaved(Saved(*editor), PanelState());
     }
 
     void scrollerStaysWithinTheSlots_data() {
@@ -156,7 +170,6 @@ class ItemsPanelTest : public QObject {
 
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
-        const StateImage loaded = editor->stateImage();
         Control<QScrollBar>(*editor, "vsItem")->setValue(from);
         QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), from);
 
@@ -167,9 +180,9 @@ class ItemsPanelTest : public QObject {
 
         QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->minimum(), 1);
         QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->maximum(), kInventorySlots);
-        CheckShowsSlot(*editor, loaded, slot, from != 1 || slot != 1);
+        CheckShowsSlot(*editor, slot, from != 1 || slot != 1);
         QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), slot);
-        QVERIFY(editor->stateImage() == loaded);
+        CheckSaved(Saved(*editor), PanelState());
     }
 
     void choosingAnEntryStoresItsIdentifier_data() {
@@ -191,20 +204,17 @@ class ItemsPanelTest : public QObject {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
         Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
-        StateImage expected = editor->stateImage();
         QVERIFY(FixtureItem(kSlot) != entry);
 
         Control<QComboBox>(*editor, "cboItem")->setCurrentIndex(entry);
         QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), text);
-        expected.itemId(kSlot) = static_cast<std::uint8_t>(entry);
-        QVERIFY(editor->stateImage() == expected);
-        QCOMPARE(int{editor->stateImage().ItemIds[kSlot - 1]}, entry);
+        CheckSaved(Saved(*editor), WithItem(kSlot, entry));
 
-        // Scrolling away and back shows the stored choice.
+        // Scrolling away and back shows the stored choice, and changes nothing.
         Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot + 1);
         Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
         QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), text);
-        QVERIFY(editor->stateImage() == expected);
+        CheckSaved(Saved(*editor), WithItem(kSlot, entry));
     }
 
     void choosingByKeyStoresTheNextIdentifier() {
@@ -212,12 +222,10 @@ class ItemsPanelTest : public QObject {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
         Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
-        StateImage expected = editor->stateImage();
 
         QTest::keyClick(Control<QComboBox>(*editor, "cboItem"), Qt::Key_Down);
-        expected.itemId(kSlot) = static_cast<std::uint8_t>(FixtureItem(kSlot) + 1);
         QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentIndex(), FixtureItem(kSlot) + 1);
-        QVERIFY(editor->stateImage() == expected);
+        CheckSaved(Saved(*editor), WithItem(kSlot, FixtureItem(kSlot) + 1));
     }
 
     void everyEntryReadsBackItsOwnIdentifier() {
@@ -225,7 +233,6 @@ class ItemsPanelTest : public QObject {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
         Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
-        StateImage expected = editor->stateImage();
         QCOMPARE(Control<QComboBox>(*editor, "cboItem")->count(), kItemCount);
 
         for (int id = 0; id < kItemCount; ++id) {
@@ -234,10 +241,18 @@ class ItemsPanelTest : public QObject {
                          ->currentText()
                          .startsWith(QString::number(id) + QLatin1Char('-')),
                      qPrintable(Control<QComboBox>(*editor, "cboItem")->currentText()));
-            QCOMPARE(int{editor->stateImage().ItemIds[kSlot - 1]}, id);
         }
-        expected.itemId(kSlot) = static_cast<std::uint8_t>(kItemCount - 1);
-        QVERIFY(editor->stateImage() == expected);
+        CheckSaved(Saved(*editor), WithItem(kSlot, kItemCount - 1));
+
+        // Each entry chosen in turn is what the slot holds: scrolling away and back shows it.
+        Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
+        for (int id = 0; id < kItemCount; ++id) {
+            Control<QComboBox>(*editor, "cboItem")->setCurrentIndex(id);
+            Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot + 1);
+            Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
+            QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentIndex(), id);
+        }
+        CheckSaved(Saved(*editor), WithItem(kSlot, kItemCount - 1));
     }
 
     // A wheel turned over the closed list changes the slot's item only while the list has the
@@ -274,7 +289,6 @@ class ItemsPanelTest : public QObject {
         QWidget* focus = focused ? turned : Control<QLineEdit>(*editor, "txtAmount");
         focus->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(focus->hasFocus());
-        StateImage image = editor->stateImage();
 
         TurnWheel(turned, notches);
 
@@ -284,14 +298,7 @@ class ItemsPanelTest : public QObject {
         QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), slot);
         QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentIndex(), item);
         QCOMPARE(turned->hasFocus(), focused); // the wheel never takes the focus along
-        image.itemId(kSlot) = static_cast<std::uint8_t>(list ? item : FixtureItem(kSlot));
-        QVERIFY(editor->stateImage() == image);
-        QByteArray expected = original;
-        PutByte(expected, kItemIds + kSlot - 1, image.itemId(kSlot));
-
-        QCOMPARE(MessagesShownBy([&] { editor->mnuFileSave_Click(); }), QStringList());
-        const QByteArray saved = ReadFile(statePath());
-        QVERIFY2(saved == expected, Difference(saved, expected).constData());
+        CheckSaved(Saved(*editor), WithItem(kSlot, list ? item : FixtureItem(kSlot)));
     }
 
     void typedAmountIsClampedAndStored_data() {
@@ -332,14 +339,11 @@ class ItemsPanelTest : public QObject {
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
         Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
-        StateImage expected = editor->stateImage();
         QVERIFY(FixtureAmount(kSlot) != stored);
 
         TypeOver(Control<QLineEdit>(*editor, "txtAmount"), typed);
         QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(), text);
-        expected.itemAmount(kSlot) = static_cast<std::uint8_t>(stored);
-        QVERIFY(editor->stateImage() == expected);
-        QCOMPARE(int{editor->stateImage().ItemAmounts[kSlot - 1]}, stored);
+        CheckSaved(Saved(*editor), WithAmount(kSlot, stored));
     }
 
     void moneyAndCPointsClampOnlyTheirBoxes_data() {
@@ -383,15 +387,20 @@ class ItemsPanelTest : public QObject {
 
         auto editor = ShowEditor();
         QVERIFY(Load(*editor, PanelState()));
-        const StateImage loaded = editor->stateImage();
-        QCOMPARE(int{loaded.CPoints}, 42);
-        QCOMPARE(loaded.Money, kMoneyInRange);
+        QCOMPARE(Control<QLineEdit>(*editor, "txtCPoints")->text(), QStringLiteral("42"));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(), QString::number(kMoneyInRange));
         auto* edit = editor->findChild<QLineEdit*>(control);
         QVERIFY(edit != nullptr);
 
         TypeOver(edit, typed);
         QCOMPARE(edit->text(), text);
-        QVERIFY(editor->stateImage() == loaded);
+        // A save reads the box's text; nothing else that it writes has moved.
+        QByteArray expected = PanelState();
+        if (control == QLatin1String("txtMoney"))
+            PutLittleEndian(expected, kMoney, text.toUInt(), 4);
+        else
+            PutByte(expected, kCPoints, text.toInt());
+        CheckSaved(Saved(*editor), expected);
     }
 
     void captionIsSetByTheFirstScroll() {
@@ -443,10 +452,9 @@ class ItemsPanelTest : public QObject {
         QCOMPARE(Control<QScrollBar>(*editor, "vsItem")->value(), 1);
         QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), QStringLiteral("255-??????"));
         QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(), QStringLiteral("99"));
-        QCOMPARE(int{editor->stateImage().ItemIds[0]}, 255);
-        QCOMPARE(int{editor->stateImage().ItemAmounts[0]}, 99);
         QCOMPARE(Control<QLineEdit>(*editor, "txtCPoints")->text(), QStringLiteral("42"));
         QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(), QString::number(kMoneyInRange));
+        CheckSaved(Saved(*editor), bytes);
     }
 
     void loadingAgainShowsSlotOneOfTheNewFile() {
@@ -463,8 +471,7 @@ class ItemsPanelTest : public QObject {
         QCOMPARE(Control<QLabel>(*editor, "lblItem")->text(), QStringLiteral("Item #1"));
         QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), QStringLiteral("224-??????"));
         QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(), QStringLiteral("5"));
-        QCOMPARE(int{editor->stateImage().ItemIds[0]}, 224);
-        QCOMPARE(int{editor->stateImage().ItemAmounts[0]}, 5);
+        CheckSaved(Saved(*editor), second);
     }
 };
 

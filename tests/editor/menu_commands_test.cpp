@@ -30,11 +30,11 @@ QByteArray SampleState(int seed = 0) {
         PutByte(bytes, kItemAmounts + slot - 1, slot + seed);
     }
     for (int n = 1; n <= 4; ++n) {
-        PutByte(bytes, CharacterByte(n, 0), n + seed);
-        PutByte(bytes, CharacterByte(n, 1), 10 * n + seed);
-        PutByte(bytes, CharacterByte(n, 2), 0);
-        PutLittleEndian(bytes, CharacterByte(n, 12), 100 * static_cast<quint32>(n), 2);
-        PutLittleEndian(bytes, CharacterByte(n, 14), 200 * static_cast<quint32>(n), 2);
+        PutByte(bytes, CharacterByte(n, "Job"), n + seed);
+        PutByte(bytes, CharacterByte(n, "Level"), 10 * n + seed);
+        PutByte(bytes, CharacterByte(n, kAilments), 0);
+        PutLittleEndian(bytes, CharacterByte(n, kHPL), 100 * static_cast<quint32>(n), 2);
+        PutLittleEndian(bytes, CharacterByte(n, kHPR), 200 * static_cast<quint32>(n), 2);
     }
     return bytes;
 }
@@ -82,7 +82,6 @@ class MenuCommandsTest : public QObject {
         const QString path = fixture(QStringLiteral("party.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
         expectLoadedView();
-        QCOMPARE(editor_->stateFileName(), path);
         QCOMPARE(Control<QLineEdit>(*editor_, "txtJob")->text(), QStringLiteral("1"));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtLevel")->text(), QStringLiteral("10"));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtHPL")->text(), QStringLiteral("100"));
@@ -96,6 +95,12 @@ class MenuCommandsTest : public QObject {
         QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
         QVERIFY(QApplication::activePopupWidget() == nullptr);
         QCOMPARE(ReadFile(path), SampleState()); // loading writes nothing
+
+        // The file loaded is the one that Save writes.
+        TypeOver(Control<QLineEdit>(*editor_, "txtLevel"), QStringLiteral("55"));
+        QByteArray expected = SampleState();
+        PutByte(expected, CharacterByte(1, "Level"), 55);
+        QCOMPARE(SaveAndReadBack(*editor_, path), expected);
     }
 
     void cancellingTheFirstLoadChangesNothing() {
@@ -106,7 +111,9 @@ class MenuCommandsTest : public QObject {
         QVERIFY(!Control<QGroupBox>(*editor_, "Frame1")->isEnabled());
         QVERIFY(Control<QLineEdit>(*editor_, "txtMoney")->text().isEmpty());
         QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), -1);
-        QVERIFY(editor_->stateFileName().isEmpty());
+        // No file was taken: Save, were it reached, would write nothing anywhere and say nothing.
+        QCOMPARE(MessagesShownBy([&] { editor_->mnuFileSave_Click(); }), QStringList());
+        QVERIFY(QDir(folder_->path()).isEmpty());
     }
 
     void cancellingALaterLoadKeepsEditsAndTheFileThatSaveWrites() {
@@ -120,11 +127,11 @@ class MenuCommandsTest : public QObject {
         editor_->mnuFileLoad_Click();
         QCOMPARE(Control<QLineEdit>(*editor_, "txtLevel")->text(), QStringLiteral("99"));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("500"));
-        QCOMPARE(editor_->stateFileName(), first);
 
+        // Save still writes the first file, and leaves the second alone.
         editor_->mnuFileSave_Click();
         const QByteArray saved = ReadFile(first);
-        QCOMPARE(ByteAt(saved, CharacterByte(1, 1)), 99);
+        QCOMPARE(ByteAt(saved, CharacterByte(1, "Level")), 99);
         QCOMPARE(ByteAt(saved, kMoney), 500 & 0xFF);
         QCOMPARE(ReadFile(folder_->filePath(QStringLiteral("second.st0"))), SampleState(3));
     }
@@ -184,13 +191,12 @@ class MenuCommandsTest : public QObject {
                      .arg(path));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtLevel")->text(), QStringLiteral("77"));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("4242"));
-        QCOMPARE(editor_->stateImage().character(1).Level, 77);
         QCOMPARE(ReadFile(path), SampleState());
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
         // Once the file takes writes again, the same edits save.
         editor_->mnuFileSave_Click();
-        QCOMPARE(ByteAt(ReadFile(path), CharacterByte(1, 1)), 77);
+        QCOMPARE(ByteAt(ReadFile(path), CharacterByte(1, "Level")), 77);
     }
 
     // A Load that fails names the file, the step and the system's reason, and says what is shown;
@@ -268,8 +274,7 @@ class MenuCommandsTest : public QObject {
         QCOMPARE(Control<QScrollBar>(*editor_, "vsItem")->value(), 1);
         QCOMPARE(Control<QLabel>(*editor_, "lblItem")->text(), QStringLiteral("Item #1"));
         QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), 1 + 100 + 2);
-        QCOMPARE(editor_->stateImage().ItemIds[4], 5 + 100 + 2); // slot 5 keeps the new file's own item
-        QCOMPARE(editor_->stateImage().ItemAmounts[4], 5 + 2);
+        // Slot 5 holds the new file's own item and amount.
         Control<QScrollBar>(*editor_, "vsItem")->setValue(5);
         QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), 5 + 100 + 2);
         QCOMPARE(Control<QLineEdit>(*editor_, "txtAmount")->text(), QStringLiteral("7"));
@@ -281,7 +286,7 @@ class MenuCommandsTest : public QObject {
         Control<QLineEdit>(*editor_, "txtJob")->setText(QStringLiteral("200"));
         LoadThroughDialog(*editor_, path);
         QCOMPARE(Control<QLineEdit>(*editor_, "txtJob")->text(), QStringLiteral("1"));
-        QCOMPARE(editor_->stateImage().character(1).Job, 1);
+        QCOMPARE(SaveAndReadBack(*editor_, path), SampleState());
     }
 
     void exitClosesTheWindowWithoutSaving() {

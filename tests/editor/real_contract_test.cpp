@@ -10,6 +10,7 @@
 #include "../contracts/text_box_contract.h"
 #include "editor/editor_state_panel.h"
 #include "editor/line_edit_box.h"
+#include "editor_test_peer.h"
 #include "editor_test_support.h"
 
 namespace vexlorn {
@@ -33,7 +34,7 @@ class LineEditBoxMaker {
 class EditorStatePanelMaker {
   public:
     StatePanel& Panel() { return panel_; }
-    const StateImage& Image() const { return window_.stateImage(); }
+    const StateImage& Image() const { return EditorTestPeer::Image(window_); }
     bool BusyPointerShown() const { return QApplication::overrideCursor() != nullptr; }
 
   private:

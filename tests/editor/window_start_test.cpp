@@ -137,7 +137,6 @@ class WindowStartTest : public QObject {
         QCOMPARE(Control<QTabWidget>(*editor_, "tbsOptions")->currentIndex() + 1, 1);
         QCOMPARE(Control<QTabWidget>(*editor_, "TabStrip1")->tabBar()->count(), 1);
         QCOMPARE(Control<QTabWidget>(*editor_, "TabStrip1")->tabBar()->tabText(0), QStringLiteral("Misc."));
-        QCOMPARE(editor_->currentCharacter(), 0);
     }
 
     void controlArraysHaveTheirIndices() {
@@ -213,9 +212,13 @@ class WindowStartTest : public QObject {
         QTabBar* tabs = Control<QTabWidget>(*editor_, "tbsOptions")->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
         QCOMPARE(Control<QTabWidget>(*editor_, "tbsOptions")->currentIndex() + 1, 3);
-        QVERIFY(Control<QLineEdit>(*editor_, "txtJob")->text().isEmpty());
+        // No record is shown: every box of the page keeps its text from the start.
+        for (QLineEdit* box : Control<QWidget>(*editor_, "picOptions")->findChildren<QLineEdit*>()) {
+            if (box != Control<QLineEdit>(*editor_, "txtExp"))
+                QVERIFY2(box->text().isEmpty(), qPrintable(box->objectName()));
+        }
         QCOMPARE(Control<QLineEdit>(*editor_, "txtExp")->text(), QStringLiteral("Next time..."));
-        QCOMPARE(editor_->currentCharacter(), 0);
+        QVERIFY(!Control<QCheckBox>(*editor_, "chkAilments")->isChecked());
     }
 
     void altAOpensAboutAtOnce() {

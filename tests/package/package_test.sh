@@ -6,9 +6,12 @@
 #                                          the README that About points to and the licence; DEB is VERSION
 #   package_test.sh validators DEB         desktop-file-validate and appstreamcli pass on what it installs
 #   package_test.sh lintian DEB            lintian reports no error and no warning
-#   package_test.sh starts DEB SHOT_DIR    the extracted program, started by the entry's Exec command, shows
+#   package_test.sh starts DEB SHOT_DIR LAYOUT
+#                                          the extracted program, started by the entry's Exec command, shows
 #                                          its window and loads a file (needs X: run it under xvfb-run);
-#                                          leaves a picture of the loaded window in SHOT_DIR
+#                                          leaves a picture of the loaded window in SHOT_DIR. LAYOUT is the
+#                                          state file's layout as the build writes it (file_layout.sh)
+# shellcheck disable=SC2154 # kMoney and the layout's other names come from file_layout.sh
 set -euo pipefail
 
 app_id=org.vexlorn.Vexlorn
@@ -132,43 +135,44 @@ put() {
   done
 }
 
-# A party to show: the first character's values, slot 1 of the inventory, money and C points.
+# A party to show: the first character's values, slot 1 of the inventory, money and C points, at
+# the offsets of the layout that the build writes (kMoney, kFieldLevel, ...).
 make_state_file() {
-  local file=$1 first=256
-  head -c 512 /dev/zero >"$file"
-  put "$file" 27 1 12      # C points
-  put "$file" 28 4 38500   # money
-  put "$file" 192 1 3      # slot 1: item 3
-  put "$file" 224 1 1      # slot 1: one of it
-  # offset width value: job, level, experience, HP left and right, skill, STR AGI VIT INT SPT left and
-  # right, magic evasion and defence, ATK left, hit %, ATK right, GRD left, evasion %, GRD right
-  while read -r offset width value; do
-    put "$file" $((first + offset)) "$width" "$value"
+  local file=$1 field value offset width
+  head -c "$kHead" /dev/zero >"$file"
+  put "$file" "$kCPoints" "$kCPointsWidth" 12
+  put "$file" "$kMoney" "$kMoneyWidth" 38500
+  put "$file" "$kItemIds" 1 3     # slot 1: item 3
+  put "$file" "$kItemAmounts" 1 1 # slot 1: one of it
+  # The first character's fields by name; a name that the layout lacks stops the script.
+  while read -r field value; do
+    offset=kField$field width=kField${field}Width
+    put "$file" $((kCharacters + ${!offset:?the layout has no field $field})) "${!width}" "$value"
   done <<'FIELDS'
-0 1 2
-1 1 27
-3 2 48213
-12 2 412
-14 2 438
-16 1 15
-18 1 34
-19 1 22
-20 1 28
-21 1 12
-22 1 18
-23 1 34
-24 1 22
-25 1 28
-26 1 12
-27 1 18
-30 1 20
-31 1 14
-33 1 46
-34 1 78
-35 1 46
-43 1 31
-44 1 42
-45 1 31
+Job 2
+Level 27
+ExpLow 48213
+HPL 412
+HPR 438
+Skill 15
+STRL 34
+AGIL 22
+VITL 28
+INTL 12
+SPTL 18
+STRR 34
+AGIR 22
+VITR 28
+INTR 12
+SPTR 18
+MagEvd 20
+MagDef 14
+ATKL 46
+Hit 78
+ATKR 46
+GRDL 31
+Evd 42
+GRDR 31
 FIELDS
 }
 
@@ -177,6 +181,8 @@ window_pixels() { /usr/bin/import -window "$1" rgb:- 2>/dev/null | md5sum; }
 
 check_starts() {
   local deb=$1 shots=$2
+  # shellcheck source=/dev/null # written by the build
+  source "$3"
   extract "$deb"
   local entry="$root/usr/share/applications/$app_id.desktop" command
   command=$(sed -n 's/^Exec=//p' "$entry")
@@ -242,6 +248,6 @@ build) check_build "$2" "$3" ;;
 contents) check_contents "$2" "$3" ;;
 validators) check_validators "$2" ;;
 lintian) check_lintian "$2" ;;
-starts) check_starts "$2" "$3" ;;
+starts) check_starts "$2" "$3" "$4" ;;
 *) fail "usage: $0 build|contents|validators|lintian|starts ..." ;;
 esac

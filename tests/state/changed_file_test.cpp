@@ -42,15 +42,15 @@ Bytes StateBytes(std::size_t size, std::uint32_t seed) {
 }
 
 // The file as a save with no one else about leaves it: `theirs` (the file now; empty when it is
-// gone) under the regions of `ours` (the job flags only when the save writes them), at least 512
-// bytes long.
+// gone) under the regions of `ours` (the job flags only when the save writes them), at least as
+// long as the head that a save writes.
 Bytes Overwritten(std::optional<Bytes> theirs, const Bytes& ours, bool haveAllJobs) {
     Bytes bytes = theirs.value_or(Bytes{});
-    if (bytes.size() < kStateBlockSize)
-        bytes.resize(kStateBlockSize, 0);
-    for (const RegionPlace& place : kRegions)
-        if (haveAllJobs || place.offset != PlaceOf(Region::JobFlags).offset)
-            std::copy_n(ours.begin() + static_cast<std::ptrdiff_t>(place.offset), place.length,
+    if (bytes.size() < kHead)
+        bytes.resize(kHead, 0);
+    for (const state_test::Place& place : state_test::kFileRegions)
+        if (haveAllJobs || place.offset != kJobFlags)
+            std::copy_n(ours.begin() + static_cast<std::ptrdiff_t>(place.offset), place.width,
                         bytes.begin() + static_cast<std::ptrdiff_t>(place.offset));
     return bytes;
 }
@@ -151,7 +151,7 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
     EXPECT_EQ(ReadFile(path), saved);
 }
 
-const std::size_t kFull = 600; // longer than the 512 bytes that the editor knows
+const std::size_t kFull = kHead + 88; // longer than the head that the editor knows
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedFileTest,
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                         ChangeCase{"OutsideTheRegionsOnly", kFull, false,
                                    [](const fs::path& p, Bytes& b) {
                                        b.at(0) ^= 1;
-                                       b.at(32) ^= 1;
+                                       b.at(kJobFlags - 1) ^= 1;
                                        b.at(100) ^= 1;
                                        b.at(kFull - 1) ^= 1;
                                        WriteFile(p, b);
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TwoEditorsOnOneFile, TheSecondSaveStops) {
     TempFolder folder;
     const fs::path path = folder.File("party.st0");
-    WriteFile(path, StateBytes(512, 44));
+    WriteFile(path, StateBytes(kHead, 44));
     Editor first(path);
     Editor second(path);
     first.Load();
@@ -246,7 +246,7 @@ TEST(TwoEditorsOnOneFile, TheSecondSaveStops) {
     EXPECT_EQ(ReadFile(path), firstSaved);
 
     ASSERT_EQ(second.Save(IfFileChanged::Overwrite), SaveOutcome::Done);
-    EXPECT_EQ(ReadFile(path)[kCharacters + kRecord + 1], StateBytes(512, 44)[kCharacters + kRecord + 1])
+    EXPECT_EQ(ReadFile(path)[kCharacters + kRecord + 1], StateBytes(kHead, 44)[kCharacters + kRecord + 1])
         << "overwriting gives the second editor's values throughout";
     EXPECT_EQ(first.Save(), SaveOutcome::FileChanged) << "and now the first editor's save stops";
 }
@@ -257,8 +257,8 @@ TEST(KeptAcrossLoads, ALoadForgetsTheFileBefore) {
     TempFolder folder;
     const fs::path first = folder.File("first.st0");
     const fs::path second = folder.File("second.st0");
-    WriteFile(first, StateBytes(512, 45));
-    WriteFile(second, StateBytes(512, 46));
+    WriteFile(first, StateBytes(kHead, 45));
+    WriteFile(second, StateBytes(kHead, 46));
     Editor editor(first);
     editor.Load();
 
@@ -282,7 +282,7 @@ TEST(ReloadAfterSave, FailureIsToldApartFromAFailedSave) {
     TempFolder folder;
     const fs::path path = folder.File("party.st0");
     const fs::path moved = folder.File("moved.st0");
-    WriteFile(path, StateBytes(512, 47));
+    WriteFile(path, StateBytes(kHead, 47));
     Editor editor(path);
     editor.Load();
     editor.Edit();
@@ -308,7 +308,7 @@ TEST(ReloadAfterSave, FailureIsToldApartFromAFailedSave) {
     const Bytes saved = ReadFile(moved);
     EXPECT_EQ(saved[kMoney], 4321 & 0xFF);
     EXPECT_EQ(saved[kMoney + 1], 4321 >> 8);
-    EXPECT_EQ(saved[27], 12);
+    EXPECT_EQ(saved[kCPoints], 12);
     EXPECT_EQ(editor.panel.busyCount, editor.panel.restoreCount);
 #endif
 }

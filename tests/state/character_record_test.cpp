@@ -10,6 +10,7 @@
 
 #include "state/character_record.h"
 #include "state_test_support.h"
+#include "test_support/file_layout.h"
 
 namespace vexlorn {
 namespace {
@@ -23,8 +24,8 @@ RecordBytes ToRecord(const Bytes& bytes) {
     return record;
 }
 
-// One field as the file places it, with a way to reach it in the record that does not go
-// through the library's own layout table.
+// One field as the tests' layout table places it, with a way to reach it in the record that does
+// not go through the library's own encoding.
 struct FieldCase {
     const char* name;
     std::size_t offset;
@@ -33,8 +34,9 @@ struct FieldCase {
     std::function<void(CharacterRecord&, const Bytes&)> write;
 };
 
-template <auto Member> FieldCase Field(const char* name, std::size_t offset, std::size_t width) {
-    FieldCase field{name, offset, width, {}, {}};
+template <auto Member> FieldCase Field(const char* name) {
+    const state_test::Place place = state_test::FieldNamed(name);
+    FieldCase field{name, place.offset, place.width, {}, {}};
     field.read = [](const CharacterRecord& record) {
         const auto& value = record.*Member;
         using T = std::remove_cvref_t<decltype(value)>;
@@ -66,38 +68,38 @@ template <auto Member> FieldCase Field(const char* name, std::size_t offset, std
 
 const std::vector<FieldCase>& AllFields() {
     static const std::vector<FieldCase> fields = {
-        Field<&CharacterRecord::Job>("Job", 0, 1),
-        Field<&CharacterRecord::Level>("Level", 1, 1),
-        Field<&CharacterRecord::Ailments>("Ailments", 2, 1),
-        Field<&CharacterRecord::ExpLow>("ExpLow", 3, 2),
-        Field<&CharacterRecord::ExpHigh>("ExpHigh", 5, 1),
-        Field<&CharacterRecord::Text06>("Text06", 6, 6),
-        Field<&CharacterRecord::HPL>("HPL", 12, 2),
-        Field<&CharacterRecord::HPR>("HPR", 14, 2),
-        Field<&CharacterRecord::Skill>("Skill", 16, 1),
-        Field<&CharacterRecord::Reserved17>("Reserved17", 17, 1),
-        Field<&CharacterRecord::STRL>("STRL", 18, 1),
-        Field<&CharacterRecord::AGIL>("AGIL", 19, 1),
-        Field<&CharacterRecord::VITL>("VITL", 20, 1),
-        Field<&CharacterRecord::INTL>("INTL", 21, 1),
-        Field<&CharacterRecord::SPTL>("SPTL", 22, 1),
-        Field<&CharacterRecord::STRR>("STRR", 23, 1),
-        Field<&CharacterRecord::AGIR>("AGIR", 24, 1),
-        Field<&CharacterRecord::VITR>("VITR", 25, 1),
-        Field<&CharacterRecord::INTR>("INTR", 26, 1),
-        Field<&CharacterRecord::SPTR>("SPTR", 27, 1),
-        Field<&CharacterRecord::Reserved28>("Reserved28", 28, 2),
-        Field<&CharacterRecord::MagEvd>("MagEvd", 30, 1),
-        Field<&CharacterRecord::MagDef>("MagDef", 31, 1),
-        Field<&CharacterRecord::Reserved32>("Reserved32", 32, 1),
-        Field<&CharacterRecord::ATKL>("ATKL", 33, 1),
-        Field<&CharacterRecord::Hit>("Hit", 34, 1),
-        Field<&CharacterRecord::ATKR>("ATKR", 35, 1),
-        Field<&CharacterRecord::Text36>("Text36", 36, 7),
-        Field<&CharacterRecord::GRDL>("GRDL", 43, 1),
-        Field<&CharacterRecord::Evd>("Evd", 44, 1),
-        Field<&CharacterRecord::GRDR>("GRDR", 45, 1),
-        Field<&CharacterRecord::Text46>("Text46", 46, 18),
+        Field<&CharacterRecord::Job>("Job"),
+        Field<&CharacterRecord::Level>("Level"),
+        Field<&CharacterRecord::Ailments>("Ailments"),
+        Field<&CharacterRecord::ExpLow>("ExpLow"),
+        Field<&CharacterRecord::ExpHigh>("ExpHigh"),
+        Field<&CharacterRecord::Text06>("Text06"),
+        Field<&CharacterRecord::HPL>("HPL"),
+        Field<&CharacterRecord::HPR>("HPR"),
+        Field<&CharacterRecord::Skill>("Skill"),
+        Field<&CharacterRecord::Reserved17>("Reserved17"),
+        Field<&CharacterRecord::STRL>("STRL"),
+        Field<&CharacterRecord::AGIL>("AGIL"),
+        Field<&CharacterRecord::VITL>("VITL"),
+        Field<&CharacterRecord::INTL>("INTL"),
+        Field<&CharacterRecord::SPTL>("SPTL"),
+        Field<&CharacterRecord::STRR>("STRR"),
+        Field<&CharacterRecord::AGIR>("AGIR"),
+        Field<&CharacterRecord::VITR>("VITR"),
+        Field<&CharacterRecord::INTR>("INTR"),
+        Field<&CharacterRecord::SPTR>("SPTR"),
+        Field<&CharacterRecord::Reserved28>("Reserved28"),
+        Field<&CharacterRecord::MagEvd>("MagEvd"),
+        Field<&CharacterRecord::MagDef>("MagDef"),
+        Field<&CharacterRecord::Reserved32>("Reserved32"),
+        Field<&CharacterRecord::ATKL>("ATKL"),
+        Field<&CharacterRecord::Hit>("Hit"),
+        Field<&CharacterRecord::ATKR>("ATKR"),
+        Field<&CharacterRecord::Text36>("Text36"),
+        Field<&CharacterRecord::GRDL>("GRDL"),
+        Field<&CharacterRecord::Evd>("Evd"),
+        Field<&CharacterRecord::GRDR>("GRDR"),
+        Field<&CharacterRecord::Text46>("Text46"),
     };
     return fields;
 }
@@ -191,12 +193,13 @@ class HitPointsTest : public ::testing::TestWithParam<HitPointsCase> {};
 // Both hit point fields are signed: a sum at or above 0x8000 reads negative.
 TEST_P(HitPointsTest, ReadAndWrittenAsSigned16Bit) {
     const HitPointsCase& c = GetParam();
-    for (const std::size_t offset : {std::size_t{12}, std::size_t{14}}) {
+    const std::size_t left = state_test::FieldNamed("HPL").offset;
+    for (const std::size_t offset : {left, state_test::FieldNamed("HPR").offset}) {
         RecordBytes bytes{};
         bytes[offset] = c.low;
         bytes[offset + 1] = c.high;
         const CharacterRecord record = DecodeCharacterRecord(bytes);
-        EXPECT_EQ(offset == 12 ? record.HPL : record.HPR, c.value) << "offset " << offset;
+        EXPECT_EQ(offset == left ? record.HPL : record.HPR, c.value) << "offset " << offset;
         EXPECT_EQ(EncodeCharacterRecord(record), bytes) << "offset " << offset;
     }
 }
@@ -207,11 +210,13 @@ INSTANTIATE_TEST_SUITE_P(Values, HitPointsTest,
                                            HitPointsCase{0xFE, 0xFF, -2}, HitPointsCase{0x0F, 0x27, 9999}));
 
 TEST(RecordConversion, ExperienceLowAndReservedPairAreUnsigned) {
+    const std::size_t expLow = state_test::FieldNamed("ExpLow").offset;
+    const std::size_t reserved = state_test::FieldNamed("Reserved28").offset;
     RecordBytes bytes{};
-    bytes[3] = 0x40;
-    bytes[4] = 0x9C;
-    bytes[28] = 0xFF;
-    bytes[29] = 0xFF;
+    bytes[expLow] = 0x40;
+    bytes[expLow + 1] = 0x9C;
+    bytes[reserved] = 0xFF;
+    bytes[reserved + 1] = 0xFF;
     const CharacterRecord record = DecodeCharacterRecord(bytes);
     EXPECT_EQ(record.ExpLow, 40000);
     EXPECT_EQ(record.Reserved28, 65535);

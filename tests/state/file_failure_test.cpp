@@ -50,7 +50,7 @@ StateImage HeldImage() {
 }
 
 Bytes FileBytes() {
-    Bytes bytes = RandomBytes(512, 21);
+    Bytes bytes = RandomBytes(kHead, 21);
     state_test::PutLittleEndian32(bytes, kMoney, 4000);
     return bytes;
 }

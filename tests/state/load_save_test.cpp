@@ -28,6 +28,8 @@ using state_test::TempFolder;
 using state_test::WriteFile;
 using namespace state_test::offsets;
 
+constexpr std::size_t kAfterMoney = kMoney + state_test::RegionNamed("Money").width;
+
 // Random file contents whose money the money box can show unchanged, so that a save of the
 // unedited image must give back the very same bytes.
 Bytes RandomStateBytes(std::size_t size, std::uint32_t seed, std::uint32_t money = 1234567) {
@@ -80,7 +82,7 @@ TEST_F(LoadSaveTest, EmptyPathDoesNothingAtAll) {
 }
 
 TEST_F(LoadSaveTest, LoadReadsEachRegionJustBeforeShowingIt) {
-    Bytes bytes = RandomStateBytes(512, 7, 4321);
+    Bytes bytes = RandomStateBytes(kHead, 7, 4321);
     bytes[kCPoints] = 99;
     bytes[ItemIdAt(1)] = 0x42;
     bytes[ItemAmountAt(1)] = 17;
@@ -130,7 +132,7 @@ TEST_F(LoadSaveTest, LoadReadsEachRegionJustBeforeShowingIt) {
 // What the user sees after a save: the file holds the edits and the boxes' numbers, and the panel
 // shows the file again from slot 1, as a load of it would.
 TEST_F(LoadSaveTest, SaveWritesThenShowsTheFileAgainFromSlotOne) {
-    WriteFile(path, RandomStateBytes(512, 8));
+    WriteFile(path, RandomStateBytes(kHead, 8));
     Load();
     panel.ScrollTo(5);
     panel.amountBox.SetText("42"); // stored into slot 5 by the box's handler
@@ -159,9 +161,9 @@ TEST_F(LoadSaveTest, SaveWritesThenShowsTheFileAgainFromSlotOne) {
 class HeldFileTest : public LoadSaveTest, public ::testing::WithParamInterface<state_test::Operation> {};
 
 TEST_P(HeldFileTest, IsNotPassedToProgramsStartedMeanwhile) {
-    Bytes bytes = RandomStateBytes(512, 17);
+    Bytes bytes = RandomStateBytes(kHead, 17);
     bytes[ItemAmountAt(1)] = 1; // slot 1's amount
-    bytes[232] = 9;             // slot 9's amount
+    bytes[ItemAmountAt(9)] = 9; // slot 9's amount
     WriteFile(path, bytes);
     Load();
     // The amount box's handler runs while the file is open, because its text changes: the load
@@ -198,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Both, HeldFileTest,
 class RoundTripTest : public LoadSaveTest, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(RoundTripTest, UneditedSaveGivesBackTheSameFile) {
-    const Bytes original = RandomStateBytes(512, GetParam());
+    const Bytes original = RandomStateBytes(kHead, GetParam());
     WriteFile(path, original);
 
     Load();
@@ -211,7 +213,7 @@ TEST_P(RoundTripTest, UneditedSaveGivesBackTheSameFile) {
 
 // Any money at all: the money box may change it, but nothing else may move.
 TEST_P(RoundTripTest, RandomImagesKeepEverythingButTheMoney) {
-    const Bytes original = RandomBytes(512, GetParam() + 1000);
+    const Bytes original = RandomBytes(kHead, GetParam() + 1000);
     WriteFile(path, original);
 
     Load();
@@ -219,9 +221,9 @@ TEST_P(RoundTripTest, RandomImagesKeepEverythingButTheMoney) {
 
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), original.size());
-    EXPECT_EQ(Slice(saved, 192, 512), Slice(original, 192, 512));
-    EXPECT_EQ(Slice(saved, 0, 28), Slice(original, 0, 28));
-    EXPECT_EQ(Slice(saved, 32, 192), Slice(original, 32, 192));
+    EXPECT_EQ(Slice(saved, kItemIds, kHead), Slice(original, kItemIds, kHead));
+    EXPECT_EQ(Slice(saved, 0, kMoney), Slice(original, 0, kMoney));
+    EXPECT_EQ(Slice(saved, kAfterMoney, kItemIds), Slice(original, kAfterMoney, kItemIds));
     const std::int32_t money = SignedLittleEndian32(original, kMoney);
     EXPECT_EQ(SignedLittleEndian32(saved, kMoney), std::clamp(money, 0, 9999999));
 }
@@ -233,7 +235,7 @@ class ShortFileTest : public LoadSaveTest, public ::testing::WithParamInterface<
 // Whatever lies beyond the end reads as zeros, even where the previous file had values.
 TEST_P(ShortFileTest, LoadsZerosBeyondTheEnd) {
     const std::filesystem::path fullPath = folder.File("full.sav");
-    WriteFile(fullPath, RandomBytes(512, 99));
+    WriteFile(fullPath, RandomBytes(kHead, 99));
     LoadState(fullPath, image, panel, kept);
 
     const Bytes bytes = RandomBytes(GetParam(), 5);
@@ -248,7 +250,9 @@ TEST_P(ShortFileTest, LoadsZerosBeyondTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ShortFileTest,
-                         ::testing::Values(0, 1, 27, 28, 30, 32, 100, 200, 230, 256, 300, 320, 448, 511));
+                         ::testing::Values(0, 1, kCPoints, kMoney, kMoney + 2, kAfterMoney, 100, ItemIdAt(9),
+                                           ItemAmountAt(7), kCharacters, 300, RecordAt(2), RecordAt(4),
+                                           kHead - 1));
 
 TEST_F(LoadSaveTest, EmptyFileLoadsAsAllZeros) {
     WriteFile(path, {});
@@ -280,16 +284,17 @@ TEST_F(LoadSaveTest, MissingFileIsCreatedByLoadAndFilledBySave) {
     Save();
 
     const Bytes saved = ReadFile(path);
-    ASSERT_EQ(saved.size(), 512u);
-    EXPECT_EQ(Slice(saved, 0, 27), Bytes(27, 0));
+    ASSERT_EQ(saved.size(), kHead);
+    EXPECT_EQ(Slice(saved, 0, kCPoints), Bytes(kCPoints, 0));
     EXPECT_EQ(saved[kCPoints], 12);
     EXPECT_EQ(SignedLittleEndian32(saved, kMoney), 345);
-    EXPECT_EQ(Slice(saved, 32, 192), Bytes(160, 0)) << "no job flags unless asked for";
-    EXPECT_EQ(saved[193], 5);
-    EXPECT_EQ(saved[225], 6);
-    EXPECT_EQ(saved[256 + 14], 300 & 0xFF);
-    EXPECT_EQ(saved[256 + 15], 300 >> 8);
-    EXPECT_EQ(saved[511], 0xAB);
+    EXPECT_EQ(Slice(saved, kAfterMoney, kItemIds), Bytes(kItemIds - kAfterMoney, 0))
+        << "no job flags unless asked for";
+    EXPECT_EQ(saved[ItemIdAt(2)], 5);
+    EXPECT_EQ(saved[ItemAmountAt(2)], 6);
+    EXPECT_EQ(saved[FieldAt(1, "HPR")], 300 & 0xFF);
+    EXPECT_EQ(saved[FieldAt(1, "HPR") + 1], 300 >> 8);
+    EXPECT_EQ(saved[FieldAt(4, "Text46") + 17], 0xAB);
     EXPECT_EQ(ImageOf(saved), image);
 }
 
@@ -298,24 +303,24 @@ TEST_F(LoadSaveTest, SaveKeepsALongerFilesTailAndLength) {
     WriteFile(path, original);
     Load();
     image.character(2).Level = static_cast<std::uint8_t>(original[RecordAt(2) + kLevel] ^ 0xFF);
-    image.itemAmount(5) = static_cast<std::uint8_t>(original[224 + 4] ^ 0xFF);
+    image.itemAmount(5) = static_cast<std::uint8_t>(original[ItemAmountAt(5)] ^ 0xFF);
 
     Save();
 
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), 2000u);
-    EXPECT_EQ(Slice(saved, 512, 2000), Slice(original, 512, 2000));
+    EXPECT_EQ(Slice(saved, kHead, 2000), Slice(original, kHead, 2000));
     EXPECT_EQ(saved[RecordAt(2) + kLevel], original[RecordAt(2) + kLevel] ^ 0xFF);
-    EXPECT_EQ(saved[224 + 4], original[224 + 4] ^ 0xFF);
+    EXPECT_EQ(saved[ItemAmountAt(5)], original[ItemAmountAt(5)] ^ 0xFF);
 }
 
 class JobFlagsTest : public LoadSaveTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(JobFlagsTest, WrittenOnlyWhenAllJobsIsChecked) {
-    Bytes original = RandomStateBytes(512, 12);
-    original[32] = 0x12;
-    original[33] = 0x34;
-    original[34] = 0x56;
+    Bytes original = RandomStateBytes(kHead, 12);
+    original[kJobFlags - 1] = 0x12;
+    original[kJobFlags] = 0x34;
+    original[kJobFlags + 1] = 0x56;
     WriteFile(path, original);
     Load();
     panel.haveAllJobs = GetParam();
@@ -324,8 +329,8 @@ TEST_P(JobFlagsTest, WrittenOnlyWhenAllJobsIsChecked) {
 
     Bytes expected = original;
     if (GetParam()) {
-        expected[33] = 0xFF;
-        expected[34] = 0xFF;
+        expected[kJobFlags] = 0xFF;
+        expected[kJobFlags + 1] = 0xFF;
     }
     EXPECT_EQ(ReadFile(path), expected);
 }
@@ -336,10 +341,10 @@ TEST_P(JobFlagsTest, NewFileGetsFlagsOnlyWhenChecked) {
     Save();
 
     const Bytes saved = ReadFile(path);
-    ASSERT_EQ(saved.size(), 512u);
-    EXPECT_EQ(saved[32], 0);
-    EXPECT_EQ(saved[33], GetParam() ? 0xFF : 0);
-    EXPECT_EQ(saved[34], GetParam() ? 0xFF : 0);
+    ASSERT_EQ(saved.size(), kHead);
+    EXPECT_EQ(saved[kJobFlags - 1], 0);
+    EXPECT_EQ(saved[kJobFlags], GetParam() ? 0xFF : 0);
+    EXPECT_EQ(saved[kJobFlags + 1], GetParam() ? 0xFF : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Checked, JobFlagsTest, ::testing::Bool(),
@@ -348,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Checked, JobFlagsTest, ::testing::Bool(),
                          });
 
 struct MoneyCase {
-    std::uint32_t stored; // bytes 28..31 of the file
+    std::uint32_t stored; // the money's four bytes in the file
     std::int32_t loaded;  // what the image holds after a load
     std::string shown;    // what the clamped money box shows
     std::int32_t saved;   // what a save writes back
@@ -362,7 +367,7 @@ class MoneyTest : public LoadSaveTest, public ::testing::WithParamInterface<Mone
 
 TEST_P(MoneyTest, LoadsSignedAndSavesWhatTheBoxShows) {
     const MoneyCase& c = GetParam();
-    Bytes original = RandomStateBytes(512, 13);
+    Bytes original = RandomStateBytes(kHead, 13);
     PutLittleEndian32(original, kMoney, c.stored);
     WriteFile(path, original);
 
@@ -389,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoneyCase{0x00010000, 65536, "65536", 65536}, MoneyCase{0, 0, "0", 0}));
 
 TEST_F(LoadSaveTest, SaveFromAnotherSlotEndsAtSlotOneWithNothingMoved) {
-    const Bytes original = RandomStateBytes(512, 14);
+    const Bytes original = RandomStateBytes(kHead, 14);
     WriteFile(path, original);
     Load();
     panel.ScrollTo(9);
@@ -400,8 +405,8 @@ TEST_F(LoadSaveTest, SaveFromAnotherSlotEndsAtSlotOneWithNothingMoved) {
 
     EXPECT_EQ(panel.slot, 1);
     EXPECT_EQ(image, before);
-    EXPECT_EQ(image.itemId(9), original[192 + 8]);
-    EXPECT_EQ(image.itemAmount(9), original[224 + 8]);
+    EXPECT_EQ(image.itemId(9), original[ItemIdAt(9)]);
+    EXPECT_EQ(image.itemAmount(9), original[ItemAmountAt(9)]);
     EXPECT_EQ(panel.selectedItem, image.itemId(1));
     EXPECT_EQ(panel.amountBox.Text(), std::to_string(image.itemAmount(1)));
     EXPECT_EQ(ReadFile(path), original);
@@ -424,7 +429,7 @@ class TypedTextTest : public LoadSaveTest, public ::testing::WithParamInterface<
 
 TEST_P(TypedTextTest, SavesTheRoundedValueAndReloadsItAsDecimal) {
     const TypedCase& c = GetParam();
-    const Bytes original = RandomStateBytes(512, 15);
+    const Bytes original = RandomStateBytes(kHead, 15);
     WriteFile(path, original);
     Load();
     if (c.box == Box::CPoints)
@@ -482,11 +487,11 @@ class ImageEditTest : public LoadSaveTest, public ::testing::WithParamInterface<
 
 TEST_P(ImageEditTest, LandsAtItsBytesAndNowhereElse) {
     const EditCase& c = GetParam();
-    Bytes original = RandomStateBytes(512, 16);
+    Bytes original = RandomStateBytes(kHead, 16);
     original[kCPoints] = 0x10;
     // Make sure every edit really changes its bytes (money and C points are chosen above).
     for (const auto& [offset, value] : c.changes)
-        if (offset < 27 || offset > 31)
+        if (offset < kCPoints || offset >= kAfterMoney)
             original[offset] = static_cast<std::uint8_t>(~value);
     WriteFile(path, original);
     Load();
@@ -505,35 +510,39 @@ TEST_P(ImageEditTest, LandsAtItsBytesAndNowhereElse) {
 INSTANTIATE_TEST_SUITE_P(
     Edits, ImageEditTest,
     ::testing::Values(
-        EditCase{
-            "FirstCharacterJob", [](StateImage& i, FakePanel&) { i.character(1).Job = 0x2A; }, {{256, 0x2A}}},
+        EditCase{"FirstCharacterJob",
+                 [](StateImage& i, FakePanel&) { i.character(1).Job = 0x2A; },
+                 {{FieldAt(1, "Job"), 0x2A}}},
         EditCase{"SecondCharacterNegativeHPL",
                  [](StateImage& i, FakePanel&) { i.character(2).HPL = -2; },
-                 {{256 + 64 + 12, 0xFE}, {256 + 64 + 13, 0xFF}}},
+                 {{FieldAt(2, "HPL"), 0xFE}, {FieldAt(2, "HPL") + 1, 0xFF}}},
         EditCase{"ThirdCharacterExpLow",
                  [](StateImage& i, FakePanel&) { i.character(3).ExpLow = 0xBEEF; },
-                 {{256 + 128 + 3, 0xEF}, {256 + 128 + 4, 0xBE}}},
+                 {{FieldAt(3, "ExpLow"), 0xEF}, {FieldAt(3, "ExpLow") + 1, 0xBE}}},
         EditCase{"ThirdCharacterMagDef",
                  [](StateImage& i, FakePanel&) { i.character(3).MagDef = 0x31; },
-                 {{256 + 128 + 31, 0x31}}},
+                 {{FieldAt(3, "MagDef"), 0x31}}},
         EditCase{"FourthCharacterGRDR",
                  [](StateImage& i, FakePanel&) { i.character(4).GRDR = 0x63; },
-                 {{256 + 192 + 45, 0x63}}},
+                 {{FieldAt(4, "GRDR"), 0x63}}},
         EditCase{"FourthCharacterLastTextByte",
                  [](StateImage& i, FakePanel&) { i.character(4).Text46[17] = 0x99; },
-                 {{511, 0x99}}},
-        EditCase{"ItemIdSlotOne", [](StateImage& i, FakePanel&) { i.itemId(1) = 0x77; }, {{192, 0x77}}},
+                 {{FieldAt(4, "Text46") + 17, 0x99}}},
         EditCase{
-            "ItemIdSlotThirtyTwo", [](StateImage& i, FakePanel&) { i.itemId(32) = 0x01; }, {{223, 0x01}}},
-        EditCase{
-            "ItemAmountSlotOne", [](StateImage& i, FakePanel&) { i.itemAmount(1) = 0x63; }, {{224, 0x63}}},
+            "ItemIdSlotOne", [](StateImage& i, FakePanel&) { i.itemId(1) = 0x77; }, {{ItemIdAt(1), 0x77}}},
+        EditCase{"ItemIdSlotThirtyTwo",
+                 [](StateImage& i, FakePanel&) { i.itemId(32) = 0x01; },
+                 {{ItemIdAt(32), 0x01}}},
+        EditCase{"ItemAmountSlotOne",
+                 [](StateImage& i, FakePanel&) { i.itemAmount(1) = 0x63; },
+                 {{ItemAmountAt(1), 0x63}}},
         EditCase{"ItemAmountSlotThirtyTwo",
                  [](StateImage& i, FakePanel&) { i.itemAmount(32) = 0xFF; },
-                 {{255, 0xFF}}},
-        EditCase{"CPointsBox", [](StateImage&, FakePanel& p) { p.TypeCPoints("77"); }, {{27, 77}}},
+                 {{ItemAmountAt(32), 0xFF}}},
+        EditCase{"CPointsBox", [](StateImage&, FakePanel& p) { p.TypeCPoints("77"); }, {{kCPoints, 77}}},
         EditCase{"MoneyBox",
                  [](StateImage&, FakePanel& p) { p.TypeMoney("65536"); },
-                 {{28, 0x00}, {29, 0x00}, {30, 0x01}, {31, 0x00}}}),
+                 {{kMoney, 0x00}, {kMoney + 1, 0x00}, {kMoney + 2, 0x01}, {kMoney + 3, 0x00}}}),
     [](const ::testing::TestParamInfo<EditCase>& named) { return std::string(named.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -22,8 +23,10 @@ TEST(RegionTable, LeavesExactlyTheForeignBytesUncovered) {
             ++owners.at(i);
 
     for (std::size_t i = 0; i < owners.size(); ++i) {
-        const bool known = (i >= kCPoints && i < kMoney + 4) || (i >= kJobFlags && i < kJobFlags + 2) ||
-                           (i >= kItemIds && i < kHead);
+        const bool known = std::any_of(state_test::kFileRegions.begin(), state_test::kFileRegions.end(),
+                                       [i](const state_test::Place& region) {
+                                           return i >= region.offset && i < region.offset + region.width;
+                                       });
         EXPECT_EQ(owners[i], known ? 1 : 0) << "byte " << i;
     }
 }

@@ -7,6 +7,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "state/character_record.h"
 #include "state/state_image.h"
@@ -14,20 +17,66 @@
 
 namespace vexlorn::state_test {
 
-// The head of the file that the editor reads and writes, as offsets from its first byte.
+// One place in the file: its name, its first byte and how many bytes it takes. Numbers wider
+// than a byte are little-endian.
+struct Place {
+    std::string_view name;
+    std::size_t offset;
+    std::size_t width;
+};
+
+// The regions of the head of the file that the editor reads and writes, from its first byte.
+inline constexpr std::array<Place, 6> kFileRegions{{
+    {"CPoints", 27, 1},
+    {"Money", 28, 4},     // signed
+    {"JobFlags", 33, 2},  // all set by "Have All Jobs"
+    {"ItemIds", 192, 32}, // one byte for each of the 32 slots
+    {"ItemAmounts", 224, 32},
+    {"Characters", 256, 256}, // four records of 64 bytes
+}};
+
+// The fields of one character's record, from the record's first byte, named as the record's
+// members are. Together they cover the record's 64 bytes once each.
+inline constexpr std::array<Place, 32> kRecordFields{{
+    {"Job", 0, 1},         {"Level", 1, 1},       {"Ailments", 2, 1}, {"ExpLow", 3, 2},
+    {"ExpHigh", 5, 1},     {"Text06", 6, 6},      {"HPL", 12, 2},     {"HPR", 14, 2},
+    {"Skill", 16, 1},      {"Reserved17", 17, 1}, {"STRL", 18, 1},    {"AGIL", 19, 1},
+    {"VITL", 20, 1},       {"INTL", 21, 1},       {"SPTL", 22, 1},    {"STRR", 23, 1},
+    {"AGIR", 24, 1},       {"VITR", 25, 1},       {"INTR", 26, 1},    {"SPTR", 27, 1},
+    {"Reserved28", 28, 2}, {"MagEvd", 30, 1},     {"MagDef", 31, 1},  {"Reserved32", 32, 1},
+    {"ATKL", 33, 1},       {"Hit", 34, 1},        {"ATKR", 35, 1},    {"Text36", 36, 7},
+    {"GRDL", 43, 1},       {"Evd", 44, 1},        {"GRDR", 45, 1},    {"Text46", 46, 18},
+}};
+
+// A place of the table by its name. A name that is not there stops a constant expression from
+// compiling, and at run time throws with the name: a misspelt name never becomes an offset.
+template <std::size_t N> constexpr Place Named(const std::array<Place, N>& table, std::string_view name) {
+    for (const Place& place : table)
+        if (place.name == name)
+            return place;
+    throw std::out_of_range("the file layout has no place named " + std::string(name));
+}
+constexpr Place RegionNamed(std::string_view name) {
+    return Named(kFileRegions, name);
+}
+constexpr Place FieldNamed(std::string_view name) {
+    return Named(kRecordFields, name);
+}
+
+// The same places as constants, for the tests that compute with them.
 namespace offsets {
 
-inline constexpr std::size_t kCPoints = 27;      // one byte
-inline constexpr std::size_t kMoney = 28;        // four bytes, signed, little-endian
-inline constexpr std::size_t kJobFlags = 33;     // two bytes, all set by "Have All Jobs"
-inline constexpr std::size_t kItemIds = 192;     // one byte for each of the 32 slots
-inline constexpr std::size_t kItemAmounts = 224; // one byte for each of the 32 slots
-inline constexpr std::size_t kCharacters = 256;  // four records of 64 bytes
+inline constexpr std::size_t kCPoints = RegionNamed("CPoints").offset;
+inline constexpr std::size_t kMoney = RegionNamed("Money").offset;
+inline constexpr std::size_t kJobFlags = RegionNamed("JobFlags").offset;
+inline constexpr std::size_t kItemIds = RegionNamed("ItemIds").offset;
+inline constexpr std::size_t kItemAmounts = RegionNamed("ItemAmounts").offset;
+inline constexpr std::size_t kCharacters = RegionNamed("Characters").offset;
 inline constexpr std::size_t kRecord = 64;
 inline constexpr std::size_t kHead = 512; // what a save writes; a shorter file grows to it
-inline constexpr std::size_t kLevel = 1;  // within a record
+inline constexpr std::size_t kLevel = FieldNamed("Level").offset; // within a record
 
-// Where slot `slot` (1..32) or character `number` (1..4) stands in the file.
+// Where slot `slot` (1..32) or the record of character `number` (1..4) stands in the file.
 inline constexpr std::size_t ItemIdAt(int slot) {
     return kItemIds + static_cast<std::size_t>(slot - 1);
 }
@@ -36,6 +85,10 @@ inline constexpr std::size_t ItemAmountAt(int slot) {
 }
 inline constexpr std::size_t RecordAt(int number) {
     return kCharacters + kRecord * static_cast<std::size_t>(number - 1);
+}
+// Where field `field` of character `number` starts in the file.
+inline constexpr std::size_t FieldAt(int number, std::string_view field) {
+    return RecordAt(number) + FieldNamed(field).offset;
 }
 
 } // namespace offsets
