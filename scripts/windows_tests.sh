@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 source scripts/ensure_packages.sh
 ensure_windows_packages
 qt="$(scripts/windows_qt.sh | tail -n 1)"
+build_vexlorn vexlorn_file_layout_sh # the state file's layout for the test scripts, which the host writes
 
 toolchain=()
 if [ ! -f build/windows/CMakeCache.txt ]; then
@@ -16,6 +17,7 @@ if [ ! -f build/windows/CMakeCache.txt ]; then
 fi
 # Unoptimised: it builds in about a third of the time, and what this build proves is behaviour.
 cmake -S . -B build/windows "${toolchain[@]}" -DVEXLORN_WINDOWS_QT="$qt" \
+  -DVEXLORN_FILE_LAYOUT_SH="$PWD/build/tests/support/file_layout.sh" \
   -DCMAKE_BUILD_TYPE= -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=ON >/dev/null
 cmake --build build/windows --parallel "$(nproc)"
 cd build/windows
