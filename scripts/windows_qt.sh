@@ -113,9 +113,23 @@ nice -n 19 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 
   exit 1
 }
 cmake --install "$work/build" >"$work/install.log" 2>&1
-# Qt's licence texts, which the Windows download carries beside Qt's libraries.
-mkdir -p "$staging/licenses"
-cp "$work/src"/LICENSE.* "$staging/licenses/"
+# The C++ runtime that Qt's DLLs import, beside them, as Qt's own MinGW builds keep it: programs built against
+# this Qt find every DLL that they need in one folder.
+for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+  found=$(x86_64-w64-mingw32-g++-posix -print-file-name="$runtime")
+  [ -f "$found" ] || found="/usr/x86_64-w64-mingw32/lib/$runtime"
+  cp "$found" "$staging/bin/"
+done
+# Qt's licence texts, which the Windows download carries beside Qt's libraries: Qt's own, Debian's account of
+# which file is under which, and those of the third-party code that Qt compiles in.
+mkdir -p "$staging/licenses/3rdparty"
+cp "$work/src/LICENSES/"*.txt "$staging/licenses/"
+cp "$work/src/debian/copyright" "$staging/licenses/copyright"
+for file in "$work/src/src/3rdparty"/*/*LICEN[CS]E* "$work/src/src/3rdparty"/*/COPYING*; do
+  part=$(basename "$(dirname "$file")")
+  mkdir -p "$staging/licenses/3rdparty/$part"
+  cp "$file" "$staging/licenses/3rdparty/$part/"
+done
 mv "$staging" "$prefix"
 touch "$complete_mark"
 rm -rf "$work"

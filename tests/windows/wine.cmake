@@ -7,14 +7,9 @@ list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 VEXLORN_WINE)
 get_filename_component(wine_folder ${VEXLORN_WINE} DIRECTORY)
 set(VEXLORN_WINESERVER ${wine_folder}/wineserver)
 set(VEXLORN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
-# Qt's DLLs and the C++ runtime that they import are found through Wine's search path (as Windows
-# folders, Z: being the root of the Unix tree); the download carries them beside the program instead.
-set(windows_folders)
-foreach(folder IN LISTS VEXLORN_WINDOWS_DLL_FOLDERS)
-    string(REPLACE "/" "\\" folder "Z:${folder}")
-    list(APPEND windows_folders "${folder}")
-endforeach()
-string(REPLACE ";" "\\;" wine_path "${windows_folders}")
+# Qt's DLLs and the C++ runtime that they import are found through Wine's search path (as a Windows
+# folder, Z: being the root of the Unix tree); the download carries them beside the program instead.
+string(REPLACE "/" "\\" wine_path "Z:${VEXLORN_WINDOWS_DLL_FOLDER}")
 set(wine_environment
     WINEPREFIX=set:${VEXLORN_WINE_PREFIX} WINEDEBUG=set:-all "WINEDLLOVERRIDES=set:mscoree,mshtml="
     "WINEPATH=set:${wine_path}" DISPLAY=unset: WAYLAND_DISPLAY=unset:)
