@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/show_centred.h"
 
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -8,8 +9,14 @@ namespace vexlorn {
 
 void ShowCentredOnScreen(QWidget& window) {
     window.adjustSize();
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    // Made first, so that the frame that the system draws around the window (its title bar on
+    // Windows) is known and the whole window is centred, not only its inside.
+    window.winId();
+    if (const QScreen* screen = window.screen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
     window.show();
 }
 
