@@ -14,7 +14,7 @@ set(wine_environment
     WINEPREFIX=set:${VEXLORN_WINE_PREFIX} WINEDEBUG=set:-all "WINEDLLOVERRIDES=set:mscoree,mshtml="
     "WINEPATH=set:${wine_path}" DISPLAY=unset: WAYLAND_DISPLAY=unset:)
 
-add_test(NAME windows.wine_prefix COMMAND ${VEXLORN_WINE} wineboot --init)
+add_test(NAME windows.wine_prefix COMMAND ${CMAKE_CURRENT_LIST_DIR}/make_prefix.sh ${VEXLORN_WINE})
 add_test(NAME windows.wine_stopped COMMAND ${CMAKE_CURRENT_LIST_DIR}/stop_wine.sh ${VEXLORN_WINESERVER})
 set_tests_properties(windows.wine_prefix PROPERTIES FIXTURES_SETUP wine LABELS windows)
 set_tests_properties(windows.wine_stopped PROPERTIES FIXTURES_CLEANUP wine LABELS windows)
@@ -27,5 +27,8 @@ function(vexlorn_under_wine)
     set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine)
 endfunction()
 
-# The command that runs a QtTest program under Wine, its results printed (see run_qtest.sh).
-set(VEXLORN_WINE_QTEST ${CMAKE_CURRENT_LIST_DIR}/run_qtest.sh ${VEXLORN_WINE})
+# The command that runs a QtTest program under Wine on an X server of its own, its results printed (see
+# run_qtest.sh).
+find_program(XVFB_RUN xvfb-run REQUIRED)
+set(VEXLORN_WINE_QTEST ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" ${CMAKE_CURRENT_LIST_DIR}/run_qtest.sh
+    ${VEXLORN_WINE})
