@@ -28,6 +28,11 @@ source "$2"
 work=$(mktemp -d)
 trap 'kill "${editor_pid:-}" "${wm_pid:-}" 2>/dev/null || true; chattr -R -i "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/x_session.sh"
+if [ ${#launcher[@]} -gt 0 ]; then
+  # Wine tells the window manager nothing of a menu: it shows the drop-down as a plain window without an
+  # owner, which Qt titles with the program's name.
+  file_menu_open() { program_window NORMAL none "Vexlorn" >/dev/null; }
+fi
 
 byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
 put_byte() { printf "\\$(printf '%03o' "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
@@ -57,10 +62,11 @@ put_byte "$state" "$kMoney" 244
 put_byte "$state" $((kMoney + 1)) 1
 
 start_window_manager
-# The X server's keyboard has no keys for the folder's letters: give three spare key codes those letters
-# before the program starts, as a keyboard layout with them would. (xdotool would otherwise map a key for
-# each letter only while typing it, and the program may read the map after it was taken back.)
-xmodmap -e "keycode 253 = oslash Oslash" -e "keycode 254 = U5192" -e "keycode 255 = U967A"
+# The X server's keyboard has no keys for the folder's letters: give three keys that the typed name does not
+# use (` - =) those letters before the program starts, as a keyboard layout with them would. (xdotool would
+# otherwise map a spare key for each letter only while typing it: the program may read the map after it was
+# taken back, and Wine gives spare keys no Windows key code at all.)
+xmodmap -e "keycode 49 = oslash Oslash" -e "keycode 20 = U5192" -e "keycode 21 = U967A"
 "${launcher[@]}" "$program" &
 editor_pid=$!
 wait_until "$start_limit" "the editor window \"$editor_title\"" found editor NORMAL none "$editor_title"

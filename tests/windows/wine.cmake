@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Windows programs under Wine, headless and quiet, with a prefix of this build's own, and without the .NET
+# Windows programs under Wine, headless and quiet, in a UTF-8 locale (in which Wine names Unix files), with a prefix of this build's own, and without the .NET
 # and HTML engines that a new prefix would offer to install. The prefix is made once, before the tests; Wine's
 # server has ended when ctest returns, so the build folder can be removed at once, and nothing is left in
 # the temporary folder.
@@ -12,7 +12,7 @@ set(VEXLORN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 string(REPLACE "/" "\\" wine_path "Z:${VEXLORN_WINDOWS_DLL_FOLDER}")
 set(wine_environment
     WINEPREFIX=set:${VEXLORN_WINE_PREFIX} WINEDEBUG=set:-all "WINEDLLOVERRIDES=set:mscoree,mshtml="
-    "WINEPATH=set:${wine_path}" DISPLAY=unset: WAYLAND_DISPLAY=unset:)
+    "WINEPATH=set:${wine_path}" LC_ALL=set:C.UTF-8 DISPLAY=unset: WAYLAND_DISPLAY=unset:)
 
 add_test(NAME windows.wine_prefix COMMAND ${CMAKE_CURRENT_LIST_DIR}/make_prefix.sh ${VEXLORN_WINE})
 add_test(NAME windows.wine_stopped COMMAND ${CMAKE_CURRENT_LIST_DIR}/stop_wine.sh ${VEXLORN_WINESERVER})
