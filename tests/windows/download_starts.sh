@@ -27,9 +27,9 @@ icon_sizes=$(xprop -id "$editor" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x 
 [ -n "$icon_sizes" ] || fail "the editor window has no icon"
 echo "window icon: $icon_sizes"
 if [ -n "${VEXLORN_SHOT_DIR:-}" ]; then
-  # The window with the frame that the window manager draws around it, as a player sees it.
-  import -window root -crop "$(xwininfo -id "$editor" -frame | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /^ *Width/ {w=$NF} /^ *Height/ {h=$NF} END {print w "x" h "+" x "+" y}')" \
-    "$VEXLORN_SHOT_DIR/windows_window.png"
+  # The window with the frame that the window manager draws around it, alone on the black screen: cut out.
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -trim +repage "$VEXLORN_SHOT_DIR/windows_window.png"
 fi
 
 xdotool key --clearmodifiers alt+F4
