@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test through CTest; then the whole tree built in
-# Release with gcc and with clang, the tests as Windows programs under Wine and the Windows download, 30 seconds
-# of fuzzing per fuzz target, and the whole suite again built with the sanitizers.
+# Release with gcc and with clang, 30 seconds of fuzzing per fuzz target, the whole suite again built with the
+# sanitizers, and the tests as Windows programs under Wine and the Windows download.
 #   ./test.sh [--quick] [ctest arguments]   --quick: the normal suite alone, without the package build
 # CTest runs the tests side by side, one per core; those that start an X server take turns.
 set -euo pipefail
@@ -28,8 +28,9 @@ build_vexlorn
 (cd build && ctest --output-on-failure --timeout 300 --parallel "$(nproc)" "${labels[@]}" "$@")
 if [ "$quick" = false ]; then
   scripts/compilers.sh     # the whole tree in Release with gcc and with clang, warnings as errors
-  wait "$windows_qt" || { cat build/windows_qt.log >&2; exit 1; }
-  scripts/windows_tests.sh # the state layer and the editor as Windows programs under Wine, and the download
   scripts/fuzz.sh 30
   scripts/sanitize.sh "$@"
+  # Last, so that the stages above run while Qt for Windows builds, when it is not built yet.
+  wait "$windows_qt" || { cat build/windows_qt.log >&2; exit 1; }
+  scripts/windows_tests.sh # the state layer and the editor as Windows programs under Wine, and the download
 fi
