@@ -7,7 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "editor_test_support.h"
 
@@ -80,7 +81,10 @@ void MakeChange(Change change, const QString& path) {
     case ReplacedByRename: {
         const QString next = path + QStringLiteral(".new");
         QVERIFY(WriteFile(next, StateBytes(5)));
-        QVERIFY(std::rename(QFile::encodeName(next).constData(), QFile::encodeName(path).constData()) == 0);
+        // Over the old name in one step, as rename(2) does and as MoveFileEx does when told to replace.
+        std::error_code error;
+        std::filesystem::rename(next.toStdU16String(), path.toStdU16String(), error);
+        QVERIFY2(!error, error.message().c_str());
         return;
     }
     }
@@ -234,6 +238,7 @@ class ChangedFileTest : public QObject {
     // Run by CTest under strace, which makes every fdatasync fail with EIO: the window names the
     // step, the file and the reason, and keeps the edits.
     void failingFlushIsReportedWithItsStep() {
+        SkipOnWindows("no strace on Windows to make the flush fail");
         if (qEnvironmentVariable("VEXLORN_FLUSH_FAILS") != QStringLiteral("1"))
             QSKIP("needs fdatasync made to fail: CTest runs this under strace");
         auto editor = ShowEditor();

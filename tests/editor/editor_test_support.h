@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -53,6 +54,30 @@ inline constexpr qsizetype FieldOffset(std::string_view field) {
 inline constexpr qsizetype kAilments = FieldOffset("Ailments");
 inline constexpr qsizetype kHPL = FieldOffset("HPL");
 inline constexpr qsizetype kHPR = FieldOffset("HPR");
+
+// Skips the current test on Windows, saying why: for fixtures that only Linux has (its special files,
+// mount namespaces, file attributes that root cannot write through).
+#define SkipOnWindows(reason)                                                                                \
+    do {                                                                                                     \
+        if (::vexlorn::testing::kOnWindows)                                                                  \
+            QSKIP(reason);                                                                                   \
+    } while (false)
+
+#ifdef Q_OS_WIN
+inline constexpr bool kOnWindows = true;
+#else
+inline constexpr bool kOnWindows = false;
+#endif
+
+// The system's own words for one failure, which differ between the two systems' C libraries.
+inline QString SystemText(const char* onLinux, const char* onWindows) {
+    return QString::fromLatin1(kOnWindows ? onWindows : onLinux);
+}
+
+// A path as the window's messages show it: in the system's own separators.
+inline QString Shown(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
 
 inline QByteArray ReadFile(const QString& path) {
     QFile file(path);

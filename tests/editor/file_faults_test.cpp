@@ -137,7 +137,7 @@ class FileFaultsTest : public QObject {
         QTest::newRow("file deleted") << int{Deleted} << QString() << QString() << QString();
         QTest::newRow("file replaced by a folder")
             << int{ReplacedByAFolder} << QStringLiteral("Could not open the state file")
-            << QStringLiteral("Is a directory") << kNothingWritten;
+            << SystemText("Is a directory", "Permission denied") << kNothingWritten;
         QTest::newRow("its folder removed")
             << int{FolderRemoved} << QStringLiteral("Could not open the state file")
             << QStringLiteral("No such file or directory") << kNothingWritten;
@@ -203,9 +203,10 @@ class FileFaultsTest : public QObject {
 
         const QStringList messages = MessagesShownBy([&] { editor->mnuFileSave_Click(); });
         if (!failure.isEmpty()) {
-            QCOMPARE(messages,
-                     QStringList{
-                         QStringLiteral("%1\n\"%2\":\n%3.\n\n%4").arg(failure, path, reason, consequence)});
+            QCOMPARE(
+                messages,
+                QStringList{
+                    QStringLiteral("%1\n\"%2\":\n%3.\n\n%4").arg(failure, Shown(path), reason, consequence)});
             CheckEditsKept(*editor);
             if (QTest::currentTestFailed())
                 return;

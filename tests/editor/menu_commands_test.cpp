@@ -177,6 +177,7 @@ class MenuCommandsTest : public QObject {
         LoadThroughDialog(*editor_, path);
         Control<QLineEdit>(*editor_, "txtLevel")->setText(QStringLiteral("77"));
         Control<QLineEdit>(*editor_, "txtMoney")->setText(QStringLiteral("4242"));
+        SkipOnWindows("chattr is Linux's, and Wine run as root writes through Windows' read-only attribute");
         if (!SetImmutable(path, true))
             QSKIP("chattr +i is not available on this file system, so no file here refuses writes to root");
 
@@ -188,7 +189,7 @@ class MenuCommandsTest : public QObject {
         QCOMPARE(message,
                  QStringLiteral("Could not open the state file\n\"%1\":\nOperation not permitted.\n\n"
                                 "Nothing was written. Your edits are kept: you can try Save again.")
-                     .arg(path));
+                     .arg(Shown(path)));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtLevel")->text(), QStringLiteral("77"));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("4242"));
         QCOMPARE(ReadFile(path), SampleState());
@@ -222,14 +223,18 @@ class MenuCommandsTest : public QObject {
         QFETCH(QString, sentence);
         QFETCH(QString, reason);
         QFETCH(QString, consequence);
+        if (path.startsWith(QStringLiteral("/proc/")))
+            SkipOnWindows("no /proc on Windows: no file there opens and then fails while read");
         if (QDir::isRelativePath(path)) {
+            SkipOnWindows("QFile::link makes a shortcut on Windows, which opens as a file of its own");
             path = folder_->filePath(path);
             QVERIFY(QFile::link(folder_->filePath(QStringLiteral("missing/party.st0")), path));
         }
         QString message;
         CloseMessageBox(&message);
         LoadThroughDialog(*editor_, path);
-        QCOMPARE(message, QStringLiteral("%1\n\"%2\":\n%3.\n\n%4").arg(sentence, path, reason, consequence));
+        QCOMPARE(message,
+                 QStringLiteral("%1\n\"%2\":\n%3.\n\n%4").arg(sentence, Shown(path), reason, consequence));
         expectLoadedView();
         QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
         QCOMPARE(QApplication::focusWidget(), Control<QTabWidget>(*editor_, "tbsOptions")->tabBar());
@@ -237,6 +242,7 @@ class MenuCommandsTest : public QObject {
 
     // A Save that fails midway says that the file may be partly written, and keeps every edit.
     void aSaveThatFailsWhileWritingKeepsTheEdits() {
+        SkipOnWindows("no /dev/full on Windows: no file there reads and then refuses every write");
         const QString path = QStringLiteral("/dev/full"); // reads as zeros, refuses every write
         LoadThroughDialog(*editor_, path);
         TypeOver(Control<QLineEdit>(*editor_, "txtMoney"), QStringLiteral("777"));
@@ -246,7 +252,7 @@ class MenuCommandsTest : public QObject {
         QCOMPARE(message, QStringLiteral(
                               "Could not write the state file\n\"%1\":\nNo space left on device.\n\n"
                               "The file may be partly written. Your edits are kept: you can try Save again.")
-                              .arg(path));
+                              .arg(Shown(path)));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("777"));
         QTRY_COMPARE(QApplication::activeWindow(), editor_.get());
         QCOMPARE(QApplication::focusWidget(), Control<QLineEdit>(*editor_, "txtMoney"));
