@@ -3,6 +3,8 @@
 // handlers and its tab order.
 #include "editor/frmEditor.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -70,8 +72,14 @@ void frmEditor::buildControls() {
         control->setObjectName(ObjectNameOf(place));
         control->setGeometry(Pixels(place.left), Pixels(place.top), Pixels(place.width),
                              Pixels(place.height));
-        if (auto* label = qobject_cast<QLabel*>(control))
+        if (auto* label = qobject_cast<QLabel*>(control)) {
             label->adjustSize(); // labels size themselves to their captions
+            // A caption that came out wider than its place grows leftwards at its container's edge
+            // rather than run under the frame (the credit in the Items frame, with Windows' rounding).
+            const int roomRight = label->parentWidget()->width() - label->width();
+            if (label->x() > roomRight)
+                label->move(std::max(0, roomRight), label->y());
+        }
         if (place.accessibleName != nullptr) {
             auto* strip = qobject_cast<QTabWidget*>(control);
             (strip != nullptr ? strip->tabBar() : control)->setAccessibleName(tr(place.accessibleName));

@@ -237,7 +237,15 @@ class WindowStartTest : public QObject {
             QWidget* w = control(ObjectNameOf(place));
             QVERIFY2(w != nullptr, place.name);
             const QRect inside = w->parentWidget()->rect();
-            QVERIFY2(inside.contains(w->geometry()), qPrintable(ObjectNameOf(place)));
+            const QRect at = w->geometry();
+            QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, its container %6x%7")
+                                                         .arg(ObjectNameOf(place))
+                                                         .arg(at.x())
+                                                         .arg(at.y())
+                                                         .arg(at.width())
+                                                         .arg(at.height())
+                                                         .arg(inside.width())
+                                                         .arg(inside.height())));
         }
     }
 
