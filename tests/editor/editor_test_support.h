@@ -187,7 +187,19 @@ template <typename Modal = QWidget> void WhenModalAppears(std::function<void(Mod
 inline void AnswerFileDialogWith(const QString& path) {
     WhenModalAppears<QFileDialog>([path](QFileDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QVERIFY(name != nullptr);
+        if (name == nullptr) {
+            dialog->reject();
+            QFAIL("the file dialog has no file name box");
+        }
+        // A user types into the focused box, and typing there is what unselects the file that the
+        // dialog's last use left selected in its list. The system activates a new dialog, at once or
+        // a moment later (Wine); the offscreen platform leaves that to the program.
+        dialog->activateWindow();
+        name->setFocus();
+        if (!QTest::qWaitFor([name] { return name->hasFocus(); })) {
+            dialog->reject();
+            QFAIL("the file name box never took the keyboard focus");
+        }
         name->setText(path);
         QTest::keyClick(name, Qt::Key_Return);
         if (dialog->isVisible()) {

@@ -8,6 +8,9 @@
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The death tests read Qt's fatal messages from standard error; on Windows, a program with no
+    // console window sends them to the debugger instead.
+    qputenv("QT_FORCE_STDERR_LOGGING", "1");
     ::testing::InitGoogleTest(&argc, argv);
     GTEST_FLAG_SET(death_test_style, "threadsafe"); // the application has started threads
     QApplication app(argc, argv);

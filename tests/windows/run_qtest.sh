@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a QtTest program as a Windows program under Wine and prints its results. Wine loses a Windows
-# program's standard output when that is a pipe or a file, as under CTest, so QtTest writes its results to
-# a file, read back here; the exit status is the program's.
-#   run_qtest.sh WINE PROGRAM.exe [QtTest arguments...]
+# Runs a QtTest program as a Windows program under Wine, on the X server that it is given, and prints its
+# results. Wine loses a Windows program's standard output when that is a pipe or a file, as under CTest, so
+# QtTest writes its results to a file, read back here; the exit status is the program's.
+# A window manager runs beside it: without one, Wine waits two seconds for an answer that never comes each
+# time a window is hidden or closed (every file dialog, every test's window).
+#   run_qtest.sh WINE [--no-window-manager] PROGRAM.exe [QtTest arguments...]
 set -euo pipefail
-wine=$1 program=$2
-shift 2
+wine=$1
+shift
+window_manager=yes
+if [ "$1" = --no-window-manager ]; then
+    window_manager=no
+    shift
+fi
+program=$1
+shift
+
+work=$(mktemp -d)
+wm_pid=""
+trap '[ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "$0")/../e2e/x_session.sh"
+[ "$window_manager" = no ] || start_window_manager
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; } # Z: is the root of the Unix tree
 
-results=$(mktemp)
-trap 'rm -f "$results"' EXIT
+results="$work/results.txt"
 status=0
 "$wine" "$program" -o "$(windows_path "$results"),txt" "$@" || status=$?
 tr -d '\r' <"$results"

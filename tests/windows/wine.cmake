@@ -10,6 +10,8 @@ set(VEXLORN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 # Qt's DLLs and the C++ runtime that they import are found through Wine's search path (as a Windows
 # folder, Z: being the root of the Unix tree); the download carries them beside the program instead.
 string(REPLACE "/" "\\" wine_path "Z:${VEXLORN_WINDOWS_DLL_FOLDER}")
+# Wine hands no variable named QT_* to Windows programs (WINEQT_X reaches them as QT_X): what Qt must be told
+# there, the test programs set for themselves.
 set(wine_environment
     WINEPREFIX=set:${VEXLORN_WINE_PREFIX} WINEDEBUG=set:-all "WINEDLLOVERRIDES=set:mscoree,mshtml="
     "WINEPATH=set:${wine_path}" LC_ALL=set:C.UTF-8 DISPLAY=unset: WAYLAND_DISPLAY=unset:)
