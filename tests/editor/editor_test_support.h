@@ -192,9 +192,8 @@ inline void AnswerFileDialogWith(const QString& path) {
             QFAIL("the file dialog has no file name box");
         }
         // A user types into the focused box, and typing there is what unselects the file that the
-        // dialog's last use left selected in its list. The system activates a new dialog, at once or
-        // a moment later (Wine); the offscreen platform leaves that to the program.
-        dialog->activateWindow();
+        // dialog's last use left selected in its list. The system activates a new dialog a moment
+        // after it appears.
         name->setFocus();
         if (!QTest::qWaitFor([name] { return name->hasFocus(); })) {
             dialog->reject();
