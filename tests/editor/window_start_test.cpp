@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -237,15 +238,9 @@ class WindowStartTest : public QObject {
             QWidget* w = control(ObjectNameOf(place));
             QVERIFY2(w != nullptr, place.name);
             const QRect inside = w->parentWidget()->rect();
-            const QRect at = w->geometry();
-            QVERIFY2(inside.contains(at), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, its container %6x%7")
-                                                         .arg(ObjectNameOf(place))
-                                                         .arg(at.x())
-                                                         .arg(at.y())
-                                                         .arg(at.width())
-                                                         .arg(at.height())
-                                                         .arg(inside.width())
-                                                         .arg(inside.height())));
+            QString where;
+            QDebug(&where) << ObjectNameOf(place) << "at" << w->geometry() << "in" << inside;
+            QVERIFY2(inside.contains(w->geometry()), qPrintable(where));
         }
     }
 

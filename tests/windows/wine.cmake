@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Windows programs under Wine, headless and quiet, in a UTF-8 locale (in which Wine names Unix files), with a prefix of this build's own, and without the .NET
-# and HTML engines that a new prefix would offer to install. The prefix is made once, before the tests; Wine's
-# server has ended when ctest returns, so the build folder can be removed at once, and nothing is left in
-# the temporary folder.
+# Windows programs under Wine, headless and quiet, in a UTF-8 locale (in which Wine names Unix files), with a
+# prefix of this build's own, and without the .NET and HTML engines that a new prefix would offer to install.
+# The prefix is made once, before the tests; Wine's server has ended when ctest returns, so the build folder
+# can be removed at once, and nothing is left in the temporary folder.
 list(GET CMAKE_CROSSCOMPILING_EMULATOR 0 VEXLORN_WINE)
 get_filename_component(wine_folder ${VEXLORN_WINE} DIRECTORY)
 set(VEXLORN_WINESERVER ${wine_folder}/wineserver)
