@@ -121,20 +121,14 @@ BENCHMARK(BM_SaveState)->Apply(Sizes);
 #ifndef _WIN32
 
 // The floors: the system calls of a load and of a save with its reload, and nothing else.
-// The regions in the order in which a load reads them.
-constexpr std::array<Region, 6> kLoadReads = {Region::Characters, Region::ItemIds, Region::ItemAmounts,
-                                              Region::CPoints,    Region::Money,   Region::JobFlags};
 using Buffer = std::array<std::uint8_t, kStateBlockSize>;
 
+// One read of the file's first 512 bytes.
 bool FloorLoad(const char* path, Buffer& buffer) {
     const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    bool read = true;
-    for (const Region region : kLoadReads)
-        read = ::pread(fd, buffer.data(), PlaceOf(region).length,
-                       static_cast<off_t>(PlaceOf(region).offset)) >= 0 &&
-               read;
+    const bool read = ::pread(fd, buffer.data(), buffer.size(), 0) >= 0;
     return ::close(fd) == 0 && read;
 }
 

@@ -18,6 +18,7 @@ class QFileDialog;
 namespace vexlorn {
 
 struct EditorControls;
+enum class SaveOutcome;
 class EditorStatePanel;
 class frmAbout;
 
@@ -59,8 +60,9 @@ class frmEditor : public QMainWindow {
     // The open-file dialog, made on first use and kept for the window's life.
     QFileDialog* OSdlg();
     void returnFromDialog(QWidget* focusBefore);
-    // Asks whether a save may replace what someone else wrote into the file since the Load.
-    bool overwriteChangedFile();
+    // Asks whether a save that stopped may write all the same: over what someone else wrote into
+    // the file since the Load, or over a file that the editor could not read.
+    bool mayOverwrite(SaveOutcome why);
 
     // The panel contract's test reads image_, which the state tests' fake is held to as well.
     friend class EditorTestPeer;

@@ -32,8 +32,7 @@ QString LoadFailureMessage(FileStep step) {
     case FileStep::Read:
     case FileStep::Write:
     case FileStep::Flush:
-        return QObject::tr("Could not read the state file\n\"%1\":\n%2.\n\n"
-                           "Only what was read before the failure is shown.");
+        return QObject::tr("Could not read the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
     case FileStep::Close:
         return QObject::tr(
             "Could not close the state file\n\"%1\":\n%2.\n\nEverything in it was read and is shown.");
@@ -70,8 +69,12 @@ QString ReloadFailureMessage() {
                        "The window shows the values that were saved.");
 }
 
-// The question before a save overwrites what another program wrote: %1 is the file.
-QString ChangedFileQuestion() {
+// Why a save stopped to ask, and what it would write if the user goes on: %1 is the file.
+QString SaveQuestion(SaveOutcome outcome) {
+    if (outcome == SaveOutcome::FileNotRead)
+        return QObject::tr("Vexlorn could not read what the state file\n\"%1\"\nholds: the values shown here "
+                           "did not come from it.\n\n"
+                           "Saving writes the values shown here over whatever the file holds.");
     return QObject::tr("The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
                        "such as the emulator, has written to it.\n\n"
                        "Saving replaces those changes with the values shown here.");
@@ -134,9 +137,9 @@ void frmEditor::mnuFileLoad_Click() {
     tbsOptions_Click();
 }
 
-bool frmEditor::overwriteChangedFile() {
+bool frmEditor::mayOverwrite(SaveOutcome why) {
     QMessageBox question(QMessageBox::Warning, tr("Save"),
-                         ChangedFileQuestion().arg(QDir::toNativeSeparators(stateFileName_)),
+                         SaveQuestion(why).arg(QDir::toNativeSeparators(stateFileName_)),
                          QMessageBox::NoButton, this);
     const QAbstractButton* overwrite = question.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
     question.addButton(QMessageBox::Cancel);
@@ -150,8 +153,9 @@ void frmEditor::mnuFileSave_Click() {
     QWidget* focusBefore = QApplication::focusWidget();
     const std::filesystem::path path = StatePath(stateFileName_);
     try {
-        if (SaveState(path, image_, *panel_, kept_) == SaveOutcome::FileChanged) {
-            const bool overwrite = overwriteChangedFile();
+        if (const SaveOutcome outcome = SaveState(path, image_, *panel_, kept_);
+            outcome != SaveOutcome::Done) {
+            const bool overwrite = mayOverwrite(outcome);
             returnFromDialog(focusBefore);
             if (overwrite)
                 (void)SaveState(path, image_, *panel_, kept_, IfFileChanged::Overwrite);

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bytes that a save may write, as this editor last saw them in the file: read by the last
+// The bytes that a save may write, as this editor last saw them in one file: read by the last
 // load, or written by the last save. A save holds the file against them to tell whether someone
-// else (the emulator, another window) has written there since.
+// else (the emulator, another window) has written there since, or whether the editor has never
+// read that file at all.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <filesystem>
 #include <span>
 
 #include "state/state_image.h"
@@ -16,25 +17,34 @@ namespace vexlorn {
 
 class KeptRegions {
   public:
-    // Nothing known: no place can be found changed.
-    void Forget() { *this = {}; }
+    enum class Finding {
+        Unchanged, // every place that a save writes holds what was kept
+        Changed,   // someone else has written one of them since
+        NotRead,   // nothing of this file was read: what it holds there is unknown
+    };
 
-    // What a read of the region found: `bytes`, of which the file had the first `had`.
-    void Keep(Region region, std::span<const std::uint8_t> bytes, std::size_t had);
+    // Nothing known: every file counts as not read.
+    void Forget() { known_ = false; }
 
-    // The head of the file as a save has just written it: every region there, as given.
-    void KeepBlock(std::span<const std::uint8_t, kStateBlockSize> block);
+    // The head of `file` as a load read it or a save wrote it: `block`, of which the file had the
+    // first `had` bytes (the rest read as zeros).
+    void Keep(const std::filesystem::path& file, std::span<const std::uint8_t, kStateBlockSize> block,
+              std::size_t had);
 
-    // Whether the file, whose head now reads as `block` with its first `had` bytes there, holds
-    // another value than was kept at any place that a save writes (the job flags only when it
-    // writes them). A place that the file no longer has is no change, and neither is one never
-    // read; a place that the file has now but did not have when it was read is one.
-    bool ChangedIn(std::span<const std::uint8_t, kStateBlockSize> block, std::size_t had,
-                   bool writesJobFlags) const;
+    // How `file`, whose head now reads as `block` with its first `had` bytes there, stands against
+    // what was kept at the places that a save writes (the job flags only when it writes them). A
+    // place that the file no longer has is no change; a place that the file has now but did not
+    // have when it was read is one.
+    Finding Compare(const std::filesystem::path& file, std::span<const std::uint8_t, kStateBlockSize> block,
+                    std::size_t had, bool writesJobFlags) const;
 
   private:
-    std::array<std::uint8_t, kStateBlockSize> bytes_{};             // at their offsets in the file
-    std::array<std::optional<std::size_t>, kRegions.size()> had_{}; // per region; empty: never read
+    bool known_ = false;
+    // The file's name as the system takes it: a string, not a path, whose copy at every load
+    // would build the list of the path's parts.
+    std::filesystem::path::string_type file_;
+    std::array<std::uint8_t, kStateBlockSize> bytes_{};
+    std::size_t had_ = 0;
 };
 
 } // namespace vexlorn

@@ -27,14 +27,6 @@ class BusyPointer {
     StatePanel& panel_;
 };
 
-// Reads the region and keeps what the file held there for the next save's check.
-template <Region R>
-std::array<std::uint8_t, PlaceOf(R).length> ReadRegion(StateFile& file, KeptRegions& kept) {
-    std::array<std::uint8_t, PlaceOf(R).length> bytes{};
-    kept.Keep(R, bytes, file.Read(PlaceOf(R).offset, bytes));
-    return bytes;
-}
-
 using Block = std::array<std::uint8_t, kStateBlockSize>;
 
 void Patch(Block& block, Region region, std::span<const std::uint8_t> bytes) {
@@ -60,34 +52,49 @@ void DecodeCharacters(std::span<const std::uint8_t, kCharactersLength> bytes, St
             DecodeCharacterRecord(bytes.subspan(n * kCharacterRecordSize).first<kCharacterRecordSize>());
 }
 
+// Where `region` stands in the head of a state file.
+template <Region R> std::span<const std::uint8_t, PlaceOf(R).length> In(const Block& block) {
+    return std::span(block).template subspan<PlaceOf(R).offset, PlaceOf(R).length>();
+}
+
+// Fills the image and the panel from the head of a state file, in the order in which the panel's
+// handlers expect them. The scroller stands at slot 1.
+void Show(const Block& block, StateImage& image, StatePanel& panel) {
+    DecodeCharacters(In<Region::Characters>(block), image);
+
+    std::copy_n(In<Region::ItemIds>(block).data(), kInventorySlots, image.ItemIds.data());
+    // The list's handler stores into the slot that the scroller names: slot 1 here.
+    panel.SelectItem(image.itemId(1));
+
+    std::copy_n(In<Region::ItemAmounts>(block).data(), kInventorySlots, image.ItemAmounts.data());
+    panel.SetAmountText(std::to_string(image.itemAmount(1)));
+
+    image.CPoints = In<Region::CPoints>(block)[0];
+    panel.SetCPointsText(std::to_string(image.CPoints));
+
+    image.Money = FromLittleEndian<std::int32_t>(In<Region::Money>(block));
+    panel.SetMoneyText(std::to_string(image.Money)); // the box's clamp shows a negative sum as "0"
+
+    // The job flags are shown nowhere; the block keeps them for the next save's check.
+}
+
 } // namespace
 
 void LoadState(const std::filesystem::path& path, StateImage& image, StatePanel& panel, KeptRegions& kept) {
     if (path.empty())
         return;
-    kept.Forget();
+    kept.Forget(); // until this file is read, a save into it has nothing to go by
     BusyPointer busy(panel);
     StateFile file(path, StateFile::Access::ReadWriteOrReadOnly);
 
-    // Cleared first, so that a read that fails midway leaves zeros, never the last file's records.
+    // Cleared first, so that a read that fails leaves zeros, never the last file's records.
     image.Characters = {};
-    DecodeCharacters(ReadRegion<Region::Characters>(file, kept), image);
-
-    image.ItemIds = ReadRegion<Region::ItemIds>(file, kept);
-    // The list's handler stores into the slot that the scroller names: slot 1 here.
-    panel.SelectItem(image.itemId(1));
-
-    image.ItemAmounts = ReadRegion<Region::ItemAmounts>(file, kept);
-    panel.SetAmountText(std::to_string(image.itemAmount(1)));
-
-    image.CPoints = ReadRegion<Region::CPoints>(file, kept)[0];
-    panel.SetCPointsText(std::to_string(image.CPoints));
-
-    image.Money = FromLittleEndian<std::int32_t>(ReadRegion<Region::Money>(file, kept));
-    panel.SetMoneyText(std::to_string(image.Money)); // the box's clamp shows a negative sum as "0"
-
-    // Shown nowhere, but a save with "Have All Jobs" checked writes them.
-    ReadRegion<Region::JobFlags>(file, kept);
+    // One read of the whole head: the window and the kept bytes show one moment of the file, even
+    // while another program writes it.
+    Block block{};
+    const std::size_t had = file.Read(0, block);
+    Show(block, image, panel);
+    kept.Keep(path, block, had);
 
     file.Close();
 }
@@ -96,19 +103,27 @@ SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, Stat
                       KeptRegions& kept, IfFileChanged ifChanged) {
     if (path.empty())
         return SaveOutcome::Done;
+    // One block, read, patched and written whole: a save cut short at any point leaves the old
+    // head of the file or the new one, never a mix of the two.
+    Block block{};
     {
         BusyPointer busy(panel);
         StateFile file(path, StateFile::Access::ReadWrite);
 
-        // One block, read, patched and written whole: a save cut short at any point leaves the
-        // old head of the file or the new one, never a mix of the two.
-        Block block{};
         const std::size_t had = file.Read(0, block);
         const auto cPoints = ToLittleEndian(RoundToByte(NumericValue(panel.CPointsText())));
         const auto money = ToLittleEndian(RoundToInt32(NumericValue(panel.MoneyText())));
         const bool allJobs = panel.HaveAllJobsChecked();
-        if (ifChanged == IfFileChanged::Stop && kept.ChangedIn(block, had, allJobs))
-            return SaveOutcome::FileChanged;
+        if (ifChanged == IfFileChanged::Stop) {
+            switch (kept.Compare(path, block, had, allJobs)) {
+            case KeptRegions::Finding::Unchanged:
+                break;
+            case KeptRegions::Finding::Changed:
+                return SaveOutcome::FileChanged;
+            case KeptRegions::Finding::NotRead:
+                return SaveOutcome::FileNotRead;
+            }
+        }
 
         Patch(block, Region::Characters, EncodeCharacters(image));
         Patch(block, Region::ItemIds, image.ItemIds);
@@ -118,7 +133,7 @@ SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, Stat
         if (allJobs)
             Patch(block, Region::JobFlags, std::array<std::uint8_t, 2>{0xFF, 0xFF});
         file.Write(0, block);
-        kept.KeepBlock(block); // what the file now holds, even if the flush fails
+        kept.Keep(path, block, kStateBlockSize); // what the file now holds, even if the flush fails
         file.Flush();
 
         // The reload fills the panel for slot 1, and its handlers store into the scroller's slot.
@@ -128,6 +143,12 @@ SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, Stat
     try {
         LoadState(path, image, panel, kept);
     } catch (const StateFileError& reload) {
+        // Nothing was read back, but the file holds the block just written: the window and the
+        // next save's check go by that, never by the zeros of a load that did not happen.
+        if (reload.step() == FileStep::Open || reload.step() == FileStep::Read) {
+            Show(block, image, panel);
+            kept.Keep(path, block, kStateBlockSize);
+        }
         throw ReloadAfterSaveError(reload);
     }
     return SaveOutcome::Done;

@@ -148,8 +148,8 @@ bool WithinFile(std::size_t offset, std::size_t count) {
 
 } // namespace
 
-StateFile::StateFile(std::filesystem::path path, Access access)
-    : path_(std::move(path)), descriptor_(OpenFile(path_, true)) {
+StateFile::StateFile(const std::filesystem::path& path, Access access)
+    : path_(path), descriptor_(OpenFile(path_, true)) {
     if (descriptor_ != kClosed)
         return;
     // When the read-only open fails too, the refused read-write open says best what is wrong.

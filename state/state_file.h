@@ -18,8 +18,9 @@ class StateFile {
     enum class Access { ReadWrite, ReadWriteOrReadOnly };
 
     // Opens for reading and writing; with ReadWriteOrReadOnly, a file that refuses writes is
-    // opened for reading alone, so that it can still be loaded.
-    StateFile(std::filesystem::path path, Access access);
+    // opened for reading alone, so that it can still be loaded. The path, which errors name, must
+    // outlive the object: a copy of it at every load and save would cost more than the file's reads.
+    StateFile(const std::filesystem::path& path, Access access);
     ~StateFile();
     StateFile(const StateFile&) = delete;
     StateFile& operator=(const StateFile&) = delete;
@@ -36,7 +37,7 @@ class StateFile {
   private:
     [[noreturn]] void Fail(FileStep step, int error);
 
-    std::filesystem::path path_;
+    const std::filesystem::path& path_;
     int descriptor_; // the C runtime's descriptor on Windows, the system's elsewhere
 };
 

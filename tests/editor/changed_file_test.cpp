@@ -4,11 +4,17 @@
 // writes nothing and keeps every edit and the keyboard where it was, Overwrite saves as ever.
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 #include <system_error>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "editor_test_support.h"
 
@@ -21,6 +27,7 @@ constexpr qsizetype kFileSize = kStateSize + 88; // with bytes past those that t
 constexpr int kEditedLevel = 77;
 
 const QString kChangedOnDisk = QStringLiteral("has changed on disk since it was loaded");
+const QString kNotRead = QStringLiteral("could not read what the state file");
 
 // Every byte unlike its neighbours; the values that the window would correct on the way in
 // (hit points, money) are in range, so that only the edit and the other program's change move.
@@ -89,6 +96,34 @@ void MakeChange(Change change, const QString& path) {
     }
     }
     QVERIFY(WriteFile(path, bytes));
+}
+
+// Where a load of a file fails, before the emulator writes a good state there.
+enum LoadFailure { AtTheOpen, AtTheRead };
+
+// Puts at `path` what a load cannot read: a link into a folder that does not exist yet, which can be
+// neither opened nor created, or a pipe, which opens but fails its read.
+bool MakeUnreadable(LoadFailure failure, const QString& path) {
+#ifdef _WIN32
+    Q_UNUSED(failure);
+    Q_UNUSED(path);
+    return false;
+#else
+    if (failure == AtTheOpen)
+        return QFile::link(QFileInfo(path).dir().filePath(QStringLiteral("later/party.st0")), path);
+    return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+#endif
+}
+
+// The emulator writes a good state where the load failed; returns what the file then holds.
+QByteArray WriteStateWhereTheLoadFailed(LoadFailure failure, const QString& path) {
+    const QByteArray bytes = StateBytes(7);
+    if (failure == AtTheOpen) {
+        QDir(QFileInfo(path).dir()).mkdir(QStringLiteral("later"));
+    } else if (!QFile::remove(path)) {
+        return {};
+    }
+    return WriteFile(path, bytes) ? ReadFile(path) : QByteArray();
 }
 
 enum Answer { NoQuestion, Escape, Return, CloseBox, Overwrite };
@@ -206,6 +241,117 @@ class ChangedFileTest : public QObject {
         QVERIFY2(saved == expected, Difference(saved, expected).constData());
         QCOMPARE(level->text(), QString::number(kEditedLevel));
         QCOMPARE(SaveAnswering(*editor, NoQuestion), QString()); // the save's own bytes are no change
+    }
+
+    // A load that failed leaves the window with values that did not come from the file that Save now
+    // targets (the last file's, or zeros): Save asks before it writes them there, Cancel writes
+    // nothing, and Overwrite writes the values shown.
+    void aSaveIntoAFileThatTheLoadCouldNotReadAsks_data() {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("loadedBefore");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("the load failed at its open")
+            << int{AtTheOpen} << true << QStringLiteral("No such file or directory");
+        QTest::newRow("the load failed at its read")
+            << int{AtTheRead} << true << QStringLiteral("Illegal seek");
+        QTest::newRow("no file was ever loaded")
+            << int{AtTheOpen} << false << QStringLiteral("No such file or directory");
+    }
+    void aSaveIntoAFileThatTheLoadCouldNotReadAsks() {
+        QFETCH(int, failure);
+        QFETCH(bool, loadedBefore);
+        QFETCH(QString, reason);
+        SkipOnWindows("links and pipes are Linux's: the state tests cover a failed load on Windows");
+
+        auto editor = ShowEditor();
+        QByteArray shown(kStateSize, '\0'); // the regions as the window shows them, at their offsets
+        if (loadedBefore) {
+            shown = StateBytes(0);
+            QVERIFY(LoadFixture(*editor, dir_->filePath(QStringLiteral("first.st0")), shown));
+            TypeOver(Control<QLineEdit>(*editor, "txtLevel"), QString::number(kEditedLevel));
+            TypeOver(Control<QLineEdit>(*editor, "txtMoney"), QStringLiteral("4242"));
+            PutByte(shown, CharacterByte(1, "Level"), kEditedLevel);
+            PutLittleEndian(shown, kMoney, 4242, 4);
+        }
+        if (failure == AtTheRead) // the records are cleared before the read
+            shown.replace(kRecords, 4 * kRecordSize, QByteArray(4 * kRecordSize, '\0'));
+        QVERIFY(MakeUnreadable(static_cast<LoadFailure>(failure), path_));
+        QString message;
+        CloseMessageBox(&message);
+        LoadThroughDialog(*editor, path_);
+        QVERIFY2(message.contains(reason) && message.contains(QStringLiteral("Nothing was read from it.")),
+                 qPrintable(message));
+        const QByteArray theirs = WriteStateWhereTheLoadFailed(static_cast<LoadFailure>(failure), path_);
+        QVERIFY(!theirs.isEmpty());
+        QWidget* focus = QApplication::focusWidget();
+
+        for (Answer cancel : {Escape, Return}) {
+            const QString question = SaveAnswering(*editor, cancel);
+            QVERIFY2(question.contains(kNotRead), qPrintable(question));
+            QVERIFY2(question.contains(Shown(path_)), qPrintable(question));
+            QCOMPARE(ReadFile(path_), theirs);
+            QTRY_COMPARE(QApplication::focusWidget(), focus);
+        }
+
+        QVERIFY(SaveAnswering(*editor, Overwrite).contains(kNotRead));
+        QByteArray expected = theirs;
+        for (qsizetype at : {kCPoints, kMoney})
+            expected.replace(at, at == kMoney ? 4 : 1, shown.mid(at, at == kMoney ? 4 : 1));
+        expected.replace(kItemIds, kStateSize - kItemIds, shown.mid(kItemIds, kStateSize - kItemIds));
+        const QByteArray saved = ReadFile(path_);
+        QVERIFY2(saved == expected, Difference(saved, expected).constData());
+        QCOMPARE(SaveAnswering(*editor, NoQuestion), QString()); // now the editor has read what it wrote
+        QCOMPARE(ReadFile(path_), saved);
+    }
+
+    // A save reached the disk, but reading it back failed: the window shows the values that were
+    // saved, not zeros, and the next save asks nothing and writes the same bytes.
+    void aFailedReloadKeepsWhatWasSaved_data() {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the reload fails at its open")
+            << int{AtTheOpen} << QStringLiteral("No such file or directory");
+        QTest::newRow("the reload fails at its read") << int{AtTheRead} << QStringLiteral("Illegal seek");
+    }
+    void aFailedReloadKeepsWhatWasSaved() {
+        QFETCH(int, failure);
+        QFETCH(QString, reason);
+        SkipOnWindows("links and pipes are Linux's, and Windows renames no file that a program holds open");
+
+        auto editor = ShowEditor();
+        QVERIFY(LoadFixture(*editor, path_, StateBytes(0)));
+        auto* level = Control<QLineEdit>(*editor, "txtLevel");
+        TypeOver(level, QString::number(kEditedLevel));
+        TypeOver(Control<QLineEdit>(*editor, "txtMoney"), QStringLiteral(" 4 242"));
+        auto* slot = Control<QScrollBar>(*editor, "vsItem");
+        slot->setValue(9);
+        // The save puts the scroller back at slot 1 while the file is still open, just before its
+        // reload: there the file goes away and what the reload cannot read takes its place.
+        const QString moved = dir_->filePath(QStringLiteral("moved.st0"));
+        const QMetaObject::Connection swap = connect(slot, &QScrollBar::valueChanged, [&] {
+            if (!QFile::exists(moved) && QFile::rename(path_, moved))
+                MakeUnreadable(static_cast<LoadFailure>(failure), path_);
+        });
+        const QStringList messages = MessagesShownBy([&] { editor->mnuFileSave_Click(); });
+        disconnect(swap);
+
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("Saved the state file\n\"%1\",\nbut could not read it "
+                                            "back:\n%2.\n\nThe window shows the values that were saved.")
+                                 .arg(Shown(path_), reason)});
+        const QByteArray saved = ReadFile(moved);
+        QCOMPARE(ByteAt(saved, CharacterByte(1, "Level")), kEditedLevel);
+        QCOMPARE(level->text(), QString::number(kEditedLevel));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(), QStringLiteral("4242"));
+        QCOMPARE(slot->value(), 1);
+        QCOMPARE(Control<QLineEdit>(*editor, "txtAmount")->text(),
+                 QString::number(ByteAt(saved, kItemAmounts)));
+
+        QVERIFY(QFile::remove(path_));
+        QVERIFY(QFile::rename(moved, path_));
+        QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
+        QCOMPARE(ReadFile(path_), saved);
     }
 
     // A second window on the same file would undo the first one's save: it asks, and every way

@@ -215,8 +215,7 @@ class MenuCommandsTest : public QObject {
         // This process's memory opens, but reading it at the record offsets fails.
         QTest::newRow("file that fails while read")
             << QStringLiteral("/proc/self/mem") << QStringLiteral("Could not read the state file")
-            << QStringLiteral("Input/output error")
-            << QStringLiteral("Only what was read before the failure is shown.");
+            << QStringLiteral("Input/output error") << QStringLiteral("Nothing was read from it.");
     }
     void aFailedLoadSaysWhyAndStillOpensTheEditor() {
         QFETCH(QString, path);

@@ -5,12 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "state/kept_regions.h"
 #include "state/load_save.h"
@@ -251,67 +257,183 @@ TEST(TwoEditorsOnOneFile, TheSecondSaveStops) {
     EXPECT_EQ(first.Save(), SaveOutcome::FileChanged) << "and now the first editor's save stops";
 }
 
-// A load that could not read the file keeps nothing of the file before it: a save of what the
-// window shows then is not held against the earlier file's bytes.
-TEST(KeptAcrossLoads, ALoadForgetsTheFileBefore) {
-    TempFolder folder;
-    const fs::path first = folder.File("first.st0");
-    const fs::path second = folder.File("second.st0");
-    WriteFile(first, StateBytes(kHead, 45));
-    WriteFile(second, StateBytes(kHead, 46));
-    Editor editor(first);
-    editor.Load();
+// How the editor comes to save into a file that it has not read.
+struct UnreadCase {
+    const char* name;
+    // Leaves `editor` on `path` without having read it; the file at `path` then holds `bytes`.
+    std::function<void(Editor& editor, const fs::path& path, const TempFolder& folder, const Bytes& bytes)>
+        reach;
+};
 
-    editor.path = second;
-    EXPECT_EQ(editor.Save(), SaveOutcome::FileChanged)
-        << "the first file's bytes are held against the second";
-    editor.Load();
-    EXPECT_EQ(editor.Save(), SaveOutcome::Done);
-
-    editor.path = folder.File("missing") / "third.st0";
-    EXPECT_THROW(editor.Load(), StateFileError);
-    editor.path = second;
-    EXPECT_EQ(editor.Save(), SaveOutcome::Done) << "a load that failed at its open keeps nothing";
+void PrintTo(const UnreadCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-// The save is on the disk when its reload fails: the error says so, apart from a failed save.
-TEST(ReloadAfterSave, FailureIsToldApartFromAFailedSave) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows renames no file that a program holds open";
-#else
+// Loads another file first, with an edit, so that the window holds values from elsewhere.
+void LoadAnotherFile(Editor& editor, const TempFolder& folder) {
+    editor.path = folder.File("other.st0");
+    WriteFile(editor.path, StateBytes(kHead, 45));
+    editor.Load();
+    editor.Edit();
+}
+
+class UnreadFileTest : public ::testing::TestWithParam<UnreadCase> {
+  protected:
     TempFolder folder;
-    const fs::path path = folder.File("party.st0");
-    const fs::path moved = folder.File("moved.st0");
+    fs::path path = folder.File("party.st0");
+};
+
+// A save into a file that the editor never read would put the window's values over whatever the
+// file holds: it stops and writes nothing unless told to overwrite, and what it then writes is
+// kept, so the next save goes on without stopping.
+TEST_P(UnreadFileTest, SaveStopsUntilToldToOverwrite) {
+    const Bytes bytes = StateBytes(kHead + 40, 46);
+    Editor editor(path);
+    GetParam().reach(editor, path, folder, bytes);
+    ASSERT_EQ(ReadFile(path), bytes);
+    editor.panel.ScrollTo(5);
+    const StateImage shown = editor.image;
+    const std::string panel = editor.panel.Shown();
+
+    EXPECT_EQ(editor.Save(), SaveOutcome::FileNotRead);
+    EXPECT_EQ(ReadFile(path), bytes) << "a save that stops writes nothing";
+    EXPECT_EQ(editor.image, shown);
+    EXPECT_EQ(editor.panel.Shown(), panel);
+    EXPECT_EQ(editor.Save(), SaveOutcome::FileNotRead) << "stopping once does not make the file read";
+
+    ASSERT_EQ(editor.Save(IfFileChanged::Overwrite), SaveOutcome::Done);
+    const Bytes saved = ReadFile(path);
+    Editor alone(folder.File("alone.st0"));
+    alone.image = shown;
+    alone.panel.ScrollTo(5);
+    alone.panel.TypeMoney(editor.panel.moneyBox.Text());
+    alone.panel.TypeCPoints(editor.panel.cPointsBox.Text());
+    WriteFile(alone.path, bytes);
+    ASSERT_EQ(alone.Save(IfFileChanged::Overwrite), SaveOutcome::Done);
+    EXPECT_EQ(saved, ReadFile(alone.path)) << "overwriting writes the values shown";
+    EXPECT_EQ(editor.Save(), SaveOutcome::Done);
+    EXPECT_EQ(ReadFile(path), saved);
+}
+
+std::vector<UnreadCase> UnreadCases() {
+    std::vector<UnreadCase> cases = {
+
+        UnreadCase{"NothingLoadedYet",
+                   [](Editor&, const fs::path& p, const TempFolder&, const Bytes& b) { WriteFile(p, b); }},
+        UnreadCase{"AnotherFileLoaded",
+                   [](Editor& e, const fs::path& p, const TempFolder& f, const Bytes& b) {
+                       LoadAnotherFile(e, f);
+                       WriteFile(p, b);
+                       e.path = p;
+                   }},
+        // The file was a folder at the load, and the emulator has written a state there since.
+        UnreadCase{"LoadFailedAtTheOpen",
+                   [](Editor& e, const fs::path& p, const TempFolder& f, const Bytes& b) {
+                       LoadAnotherFile(e, f);
+                       fs::create_directory(p);
+                       e.path = p;
+                       EXPECT_THROW(e.Load(), StateFileError);
+                       fs::remove(p);
+                       WriteFile(p, b);
+                   }},
+        // The first file's bytes say nothing about the second, even where they happen to be equal.
+        UnreadCase{"AnotherFileLoadedWithTheSameBytes",
+                   [](Editor& e, const fs::path& p, const TempFolder& f, const Bytes& b) {
+                       e.path = f.File("copy.st0");
+                       WriteFile(e.path, b);
+                       e.Load();
+                       e.Edit();
+                       WriteFile(p, b);
+                       e.path = p;
+                   }}};
+#ifndef _WIN32
+    // A pipe opens like a file but its read fails.
+    cases.push_back(UnreadCase{"LoadFailedAtTheRead",
+                               [](Editor& e, const fs::path& p, const TempFolder& f, const Bytes& b) {
+                                   LoadAnotherFile(e, f);
+                                   ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << std::strerror(errno);
+                                   e.path = p;
+                                   try {
+                                       e.Load();
+                                       ADD_FAILURE() << "a pipe loaded";
+                                   } catch (const StateFileError& error) {
+                                       EXPECT_EQ(error.step(), FileStep::Read);
+                                   }
+                                   fs::remove(p);
+                                   WriteFile(p, b);
+                               }});
+#endif
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, UnreadFileTest, ::testing::ValuesIn(UnreadCases()),
+                         [](const ::testing::TestParamInfo<UnreadCase>& named) {
+                             return std::string(named.param.name);
+                         });
+
+#ifndef _WIN32
+// The save is on the disk when its reload fails: the error says so, apart from a failed save, and
+// the editor goes by the bytes that it wrote, which are what the file holds: the window shows
+// them, and the next save asks nothing and writes the same bytes.
+class ReloadAfterSaveTest : public ::testing::TestWithParam<FileStep> {
+  protected:
+    TempFolder folder;
+    fs::path path = folder.File("party.st0");
+    fs::path moved = folder.File("moved.st0");
+};
+
+TEST_P(ReloadAfterSaveTest, FailureKeepsWhatWasWritten) {
+    const FileStep step = GetParam();
     WriteFile(path, StateBytes(kHead, 47));
     Editor editor(path);
     editor.Load();
     editor.Edit();
     // The save's return to slot 1 runs the amount box's handler while the file is still open;
-    // there the file goes away and a folder takes its place, so the reload cannot open it.
+    // there the file goes away and something that cannot be read back takes its place: a folder,
+    // which does not open, or a pipe, which opens but fails its read.
     editor.panel.ScrollTo(9);
     const std::function<void()> store = editor.panel.amountBox.onChange;
     editor.panel.amountBox.onChange = [&] {
         if (!fs::exists(moved)) {
             fs::rename(path, moved);
-            fs::create_directory(path);
+            if (step == FileStep::Open)
+                fs::create_directory(path);
+            else
+                ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << std::strerror(errno);
         }
         store();
     };
 
     try {
         (void)editor.Save();
-        FAIL() << "the reload of a folder succeeded";
+        FAIL() << "the reload succeeded";
     } catch (const ReloadAfterSaveError& error) {
-        EXPECT_EQ(error.step(), FileStep::Open);
+        EXPECT_EQ(error.step(), step);
         EXPECT_EQ(error.path(), state_test::Utf8(path));
     }
+    editor.panel.amountBox.onChange = store;
     const Bytes saved = ReadFile(moved);
     EXPECT_EQ(saved[kMoney], 4321 & 0xFF);
     EXPECT_EQ(saved[kMoney + 1], 4321 >> 8);
     EXPECT_EQ(saved[kCPoints], 12);
     EXPECT_EQ(editor.panel.busyCount, editor.panel.restoreCount);
-#endif
+
+    Editor reader(moved);
+    reader.Load();
+    EXPECT_EQ(editor.image, reader.image) << "the window shows the values that were saved";
+    EXPECT_EQ(editor.panel.Shown(), reader.panel.Shown());
+
+    fs::remove(path);
+    fs::rename(moved, path);
+    EXPECT_EQ(editor.Save(), SaveOutcome::Done) << "the file holds what the save wrote: no change";
+    EXPECT_EQ(ReadFile(path), saved);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, ReloadAfterSaveTest, ::testing::Values(FileStep::Open, FileStep::Read),
+                         [](const ::testing::TestParamInfo<FileStep>& named) {
+                             return std::string(VerbOf(named.param));
+                         });
+#endif
 
 } // namespace
 } // namespace vexlorn

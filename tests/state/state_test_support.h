@@ -140,13 +140,13 @@ inline Attempt RunOperation(Operation operation, const std::filesystem::path& pa
     panel.TypeCPoints(std::to_string(start.CPoints));
     panel.TypeMoney(std::to_string(start.Money));
     attempt.shownBefore = panel.Shown();
-    KeptRegions kept; // nothing loaded before: a save finds no change to stop at
+    KeptRegions kept; // nothing loaded before: a save is told to write all the same, as by Overwrite
     attempt.descriptorsBefore = OpenDescriptorCount();
     try {
         if (operation == Operation::Load)
             LoadState(path, attempt.image, panel, kept);
-        else if (SaveState(path, attempt.image, panel, kept) != SaveOutcome::Done)
-            throw std::logic_error("a save with nothing loaded stopped at a changed file");
+        else if (SaveState(path, attempt.image, panel, kept, IfFileChanged::Overwrite) != SaveOutcome::Done)
+            throw std::logic_error("a save told to overwrite stopped before writing");
     } catch (const StateFileError& error) {
         attempt.threw = true;
         attempt.step = error.step();
