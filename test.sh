@@ -21,16 +21,28 @@ if [ "$quick" = false ]; then
   # suite, whose tests leave the processor idle for much of their time.
   ensure_windows_packages
   mkdir -p build
-  scripts/windows_qt.sh >build/windows_qt.log 2>&1 &
+  rm -f build/windows_qt.failed
+  # A failure is told at once, not after the stages that run meanwhile; the run then stops at the next stage.
+  (
+    if ! scripts/windows_qt.sh >build/windows_qt.log 2>&1; then
+      touch build/windows_qt.failed
+      { echo "test.sh: building Qt for Windows failed; the end of build/windows_qt.log:"; tail -n 40 build/windows_qt.log; } >&2
+    fi
+  ) &
   windows_qt=$!
 fi
+stop_if_windows_qt_failed() { if [ -f build/windows_qt.failed ]; then exit 1; fi; }
 build_vexlorn
 (cd build && ctest --output-on-failure --timeout 300 --parallel "$(nproc)" "${labels[@]}" "$@")
 if [ "$quick" = false ]; then
+  stop_if_windows_qt_failed
   scripts/compilers.sh     # the whole tree in Release with gcc and with clang, warnings as errors
+  stop_if_windows_qt_failed
   scripts/fuzz.sh 30
+  stop_if_windows_qt_failed
   scripts/sanitize.sh "$@"
   # Last, so that the stages above run while Qt for Windows builds, when it is not built yet.
-  wait "$windows_qt" || { cat build/windows_qt.log >&2; exit 1; }
-  scripts/windows_tests.sh # the state layer and the editor as Windows programs under Wine, and the download
+  wait "$windows_qt"
+  stop_if_windows_qt_failed
+  scripts/windows_tests.sh # the player's download, and the state layer and the editor as Windows programs under Wine
 fi

@@ -5,11 +5,13 @@
 # Prints the folder that holds it (the prefix to give CMake) as its last line; does nothing else when that
 # folder is already complete.
 #   scripts/windows_qt.sh          VEXLORN_QT_CACHE=DIR overrides where the builds are kept
+#   scripts/windows_qt.sh --folder prints the folder that the build for today's inputs has, and builds nothing
 #
 # The cross build runs the host's moc, rcc and uic (QT_HOST_PATH), so the source must be the host Qt's own
 # version. Only what the editor and its tests use is built: Core, Gui, Widgets, Test, the windows platform
 # plugin and the style plugin, PNG; no network, SQL, D-Bus, OpenGL or printing.
 set -euo pipefail
+self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$0")/.."
 source scripts/ensure_packages.sh
 ensure_windows_packages
@@ -20,6 +22,38 @@ log() { echo "windows_qt: $*" >&2; }
 host_version="$(dpkg-query -W -f='${source:Version}' qt6-base-dev)" # for example 6.4.2+dfsg-10
 qt_version="${host_version%%[+-]*}"                                  # 6.4.2
 compiler_version="$(x86_64-w64-mingw32-g++-posix -dumpfullversion)"
+toolchain_file="$PWD/cmake/mingw-w64-x86_64.cmake"
+
+# What shapes the build, besides the source and the compiler. No OpenGL at all: the windows plugin's dynamic
+# OpenGL loader (dynamicgl) does not compile without it. direct2d and directwrite3 stay on together: the font
+# database of one needs the other to link. Debian's source lacks the tablet files (tabletevent) and turns
+# androiddeployqt on for cross builds.
+configure_options=(
+  -G Ninja
+  -DCMAKE_BUILD_TYPE=Release
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF
+  -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
+)
+# The C++ runtime that Qt's DLLs import, copied beside them after the install.
+runtime_dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+
+# The folder's name covers everything that shapes the build: a change to any of it makes a new build, never a
+# stale one reused. The stamp inside says in words what the name's digest stands for.
+stamp="qt6-base source $host_version
+compiler x86_64-w64-mingw32-g++-posix $compiler_version
+configure ${configure_options[*]}
+runtime ${runtime_dlls[*]}
+toolchain file:
+$(cat "$toolchain_file")"
+digest="$(printf '%s' "$stamp" | sha256sum | cut -c1-12)"
+
 cache_root="${VEXLORN_QT_CACHE:-}"
 if [ -z "$cache_root" ]; then
   if [ -w /var/cache ] || { [ -d /var/cache/vexlorn ] && [ -w /var/cache/vexlorn ]; }; then
@@ -28,81 +62,86 @@ if [ -z "$cache_root" ]; then
     cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/vexlorn"
   fi
 fi
-name="qt-$qt_version-mingw-w64-x86_64-gcc-$compiler_version"
+name="qt-$qt_version-mingw-w64-x86_64-$digest"
 prefix="$cache_root/$name"
 # Written last, after the install: a folder without it is an interrupted build, never used.
 complete_mark="$prefix/.complete"
+if [ "${1:-}" = --folder ]; then
+  echo "$prefix"
+  exit 0
+fi
 
 if [ -f "$complete_mark" ]; then
   echo "$prefix"
   exit 0
 fi
 
-mkdir -p "$cache_root"
-# One build at a time: a second run waits for the first, then finds its folder complete.
-exec {lock}>"$cache_root/$name.lock"
-flock "$lock"
+if ! mkdir -p "$cache_root" 2>/dev/null || [ ! -w "$cache_root" ]; then
+  log "cannot write the cache folder $cache_root; set VEXLORN_QT_CACHE to a folder that you can write"
+  exit 1
+fi
+# One build at a time: a second run waits for the first, then finds its folder complete. flock holds the lock
+# in a process of its own, which runs this script again; no program that the build starts inherits it, and it
+# is released when the script ends, however it ends.
+lock_file="$cache_root/$name.lock"
+if [ "${VEXLORN_QT_LOCK_HELD:-}" != "$lock_file" ]; then
+  exec flock --close "$lock_file" env VEXLORN_QT_LOCK_HELD="$lock_file" "$self" "$@"
+fi
 if [ -f "$complete_mark" ]; then
   echo "$prefix"
   exit 0
 fi
 work="$cache_root/$name.work"
 staging="$cache_root/$name.partial"
-rm -rf "$work" "$staging" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
 started=$SECONDS
-
-# A private apt configuration with deb-src entries for the archives that the machine's own sources name,
-# so that the machine's apt state is left as it was.
-for file in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$file" ] || continue
-  sed -e 's/^Types:.*/Types: deb-src/' "$file" >"$work/apt/sources/$(basename "$file")"
-done
-: >"$work/apt/sources.list"
-for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-  [ -f "$file" ] || continue
-  sed -n -e 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$work/apt/sources.list"
-done
-apt_private=(
-  -o "Dir::Etc::sourcelist=$work/apt/sources.list"
-  -o "Dir::Etc::sourceparts=$work/apt/sources"
-  -o "Dir::State::Lists=$work/apt/lists"
-  -o "Dir::Cache=$work/apt/cache"
-  -o "Debug::NoLocking=true"
-)
-log "fetching the qt6-base $host_version source"
-apt-get "${apt_private[@]}" update -qq
-(cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$host_version")
-# apt has checked the files against the archive's signed index; dpkg-source has no keyring to check the
-# .dsc's own signature with, and says so.
-dpkg-source -x "$work"/qt6-base_*.dsc "$work/src" >"$work/unpack.log" 2>&1 || {
-  cat "$work/unpack.log" >&2
-  exit 1
-}
-
-source_version="$(sed -n 's/^set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' "$work/src/.cmake.conf")"
-if [ "$source_version" != "$qt_version" ]; then
-  log "the source is Qt $source_version but the host's tools are Qt $qt_version"
-  exit 1
+# A build that was cut short resumes: its source and build folders stay (Ninja carries on where it stopped);
+# only an install that did not finish starts again.
+rm -rf "$staging" "$prefix"
+if [ -f "$work/stamp" ] && [ "$(cat "$work/stamp")" = "$stamp" ] && [ -f "$work/src/.cmake.conf" ]; then
+  log "resuming the build in $work"
+else
+  rm -rf "$work"
+  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
+  # A private apt configuration with deb-src entries for the archives that the machine's own sources name,
+  # so that the machine's apt state is left as it was.
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    sed -e 's/^Types:.*/Types: deb-src/' "$file" >"$work/apt/sources/$(basename "$file")"
+  done
+  : >"$work/apt/sources.list"
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    sed -n -e 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$work/apt/sources.list"
+  done
+  apt_private=(
+    -o "Dir::Etc::sourcelist=$work/apt/sources.list"
+    -o "Dir::Etc::sourceparts=$work/apt/sources"
+    -o "Dir::State::Lists=$work/apt/lists"
+    -o "Dir::Cache=$work/apt/cache"
+    -o "Debug::NoLocking=true"
+  )
+  log "fetching the qt6-base $host_version source"
+  apt-get "${apt_private[@]}" update -qq
+  (cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$host_version")
+  # apt has checked the files against the archive's signed index; dpkg-source has no keyring to check the
+  # .dsc's own signature with, and says so. Unpacked beside its place and moved there whole, so that a
+  # source folder is always complete.
+  dpkg-source -x "$work"/qt6-base_*.dsc "$work/src.partial" >"$work/unpack.log" 2>&1 || {
+    cat "$work/unpack.log" >&2
+    exit 1
+  }
+  source_version="$(sed -n 's/^set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' "$work/src.partial/.cmake.conf")"
+  if [ "$source_version" != "$qt_version" ]; then
+    log "the source is Qt $source_version but the host's tools are Qt $qt_version"
+    exit 1
+  fi
+  mv "$work/src.partial" "$work/src"
+  printf '%s' "$stamp" >"$work/stamp"
 fi
 
 log "configuring Qt $qt_version for Windows"
-# No OpenGL at all: the windows plugin's dynamic OpenGL loader (dynamicgl) does not compile without it.
-# direct2d and directwrite3 stay on together: the font database of one needs the other to link.
-# Debian's source lacks the tablet files (tabletevent) and turns androiddeployqt on for cross builds.
-cmake -S "$work/src" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX="$staging" \
-  -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DBUILD_SHARED_LIBS=ON \
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF \
-  -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF \
-  -DFEATURE_tabletevent=OFF -DFEATURE_androiddeployqt=OFF \
-  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
-  -DFEATURE_system_harfbuzz=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF \
+cmake -S "$work/src" -B "$work/build" "${configure_options[@]}" \
+  -DCMAKE_TOOLCHAIN_FILE="$toolchain_file" -DCMAKE_INSTALL_PREFIX="$staging" \
   >"$work/configure.log" 2>&1 || {
   tail -n 40 "$work/configure.log" >&2
   exit 1
@@ -115,7 +154,7 @@ nice -n 19 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 
 cmake --install "$work/build" >"$work/install.log" 2>&1
 # The C++ runtime that Qt's DLLs import, beside them, as Qt's own MinGW builds keep it: programs built against
 # this Qt find every DLL that they need in one folder.
-for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+for runtime in "${runtime_dlls[@]}"; do
   found=$(x86_64-w64-mingw32-g++-posix -print-file-name="$runtime")
   [ -f "$found" ] || found="/usr/x86_64-w64-mingw32/lib/$runtime"
   cp "$found" "$staging/bin/"
@@ -130,6 +169,7 @@ for file in "$work/src/src/3rdparty"/*/*LICEN[CS]E* "$work/src/src/3rdparty"/*/C
   mkdir -p "$staging/licenses/3rdparty/$part"
   cp "$file" "$staging/licenses/3rdparty/$part/"
 done
+printf '%s\n' "$stamp" >"$staging/.stamp"
 mv "$staging" "$prefix"
 touch "$complete_mark"
 rm -rf "$work"

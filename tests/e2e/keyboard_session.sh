@@ -18,8 +18,10 @@
 set -euo pipefail
 
 launcher=()
+wine=""
 if [ "${1:-}" = "--wine" ]; then
-  launcher=("$2")
+  wine=$2
+  launcher=("$wine")
   shift 2
 fi
 program=$1
@@ -28,7 +30,7 @@ source "$2"
 work=$(mktemp -d)
 trap 'kill "${editor_pid:-}" "${wm_pid:-}" 2>/dev/null || true; chattr -R -i "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/x_session.sh"
-if [ ${#launcher[@]} -gt 0 ]; then
+if [ -n "$wine" ]; then
   # Wine tells the window manager nothing of a menu: it shows the drop-down as a plain window without an
   # owner, which Qt titles with the program's name.
   file_menu_open() { program_window NORMAL none "Vexlorn" >/dev/null; }
@@ -67,6 +69,14 @@ start_window_manager
 # otherwise map a spare key for each letter only while typing it: the program may read the map after it was
 # taken back, and Wine gives spare keys no Windows key code at all.)
 xmodmap -e "keycode 49 = oslash Oslash" -e "keycode 20 = U5192" -e "keycode 21 = U967A"
+# A home of its own, so that what the program leaves behind can be read at the end.
+home="$work/home"
+mkdir "$home"
+if [ -n "$wine" ]; then
+  launcher=(env HOME="$home" "$wine")
+else
+  launcher=(env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME -u XDG_STATE_HOME HOME="$home")
+fi
 "${launcher[@]}" "$program" &
 editor_pid=$!
 wait_until "$start_limit" "the editor window \"$editor_title\"" found editor NORMAL none "$editor_title"
@@ -77,7 +87,7 @@ wait_until "$start_limit" "Ctrl+O to open the file dialog \"$dialog_title\" over
     found dialog DIALOG "$editor" "$dialog_title"
 wait_until "$step_limit" "the keyboard on the file dialog" keyboard_on "$dialog"
 typed_name=$state
-if [ ${#launcher[@]} -gt 0 ]; then
+if [ -n "$wine" ]; then
   typed_name="Z:${state//\//\\}"
 fi
 xdotool type --delay 20 "$typed_name"
@@ -142,5 +152,20 @@ if ! byte_is "$state" "$kMoney" 244 || ! byte_is "$state" $((kMoney + 1)) 1; the
 fi
 if ! byte_is "$state" 599 85 || [ "$(stat -c %s "$state")" != 600 ]; then
     fail "the tail beyond the regions changed: byte 599 is $(byte_at "$state" 599), size $(stat -c %s "$state")"
+fi
+
+# What the program leaves behind: nothing of its own; only the history of Qt's open dialog (its last folder),
+# which Qt keeps under the name "QtProject" for every Qt program of the user.
+if [ -n "$wine" ]; then
+  "$(dirname "$wine")/wineserver" -w # the registry reaches user.reg when Wine's server ends
+  keys=$(grep -o '^\[Software\\\\[^]]*' "$WINEPREFIX/user.reg" | sed 's/^\[//' | grep -iE 'qtproject|vexlorn' | sort -u |
+    tr '\n' ' ')
+  [ "$keys" = 'Software\\QtProject\\OrganizationDefaults\\FileDialog ' ] ||
+    fail "the registry holds other keys of Qt or Vexlorn than Qt's file dialog's: $keys"
+else
+  left=$(cd "$home" && find . -type f | sort | tr '\n' ' ')
+  [ "$left" = './.config/QtProject.conf ' ] || fail "the program left in its home: $left"
+  groups=$(grep -o '^\[[^]]*\]' "$home/.config/QtProject.conf" | tr '\n' ' ')
+  [ "$groups" = '[FileDialog] ' ] || fail "QtProject.conf holds other groups than Qt's file dialog's: $groups"
 fi
 echo "keyboard session: 1 passed, 0 failed"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the player's Windows download: the editor built in Release with MinGW-w64 against the Qt for Windows
+# that scripts/windows_qt.sh builds (once per machine), stripped, with the DLLs, plugins, licences and README
+# beside it, zipped. Its own build folder, build/windows-release, holds nothing but the program; the tests'
+# unoptimised build stays in build/windows. Prints the zip's path as its last line.
+#   scripts/windows_release.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/ensure_packages.sh
+ensure_windows_packages
+qt="$(scripts/windows_qt.sh | tail -n 1)"
+
+folder=build/windows-release
+toolchain=()
+if [ ! -f "$folder/CMakeCache.txt" ]; then
+  toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake) # read once, when the build is made
+fi
+cmake -S . -B "$folder" "${toolchain[@]}" -DVEXLORN_WINDOWS_QT="$qt" -DCMAKE_BUILD_TYPE=Release \
+  -DVEXLORN_BUILD_TESTS=OFF -DVEXLORN_BUILD_BENCH=OFF >/dev/null
+cmake --build "$folder" --parallel "$(nproc)" --target package >&2
+zip=$(ls "$PWD/$folder"/vexlorn-*-win64.zip)
+echo "$zip"
