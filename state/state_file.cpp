@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "state/state_file_error.h"
@@ -34,11 +35,23 @@ constexpr int kClosed = -1;
 constexpr std::uint64_t kLargestOffset = std::numeric_limits<LONGLONG>::max();
 constexpr std::size_t kLargestTransfer = std::numeric_limits<DWORD>::max();
 
+// The system's own error behind the last failed call, where it tells more than errno can: the C
+// runtime reads a file that another program holds or locks as EACCES, "Permission denied".
+thread_local DWORD lastSystemError = 0;
+
+int Failed(DWORD error, int asErrno) {
+    lastSystemError = error;
+    errno = asErrno;
+    return -1;
+}
+
 // Wide-character calls: the path reaches the system as UTF-16, never through the ANSI code page.
 // _O_CREAT without _O_TRUNC creates a missing file and keeps an existing one as it is.
 int OpenFile(const std::filesystem::path& path, bool writable) {
     const int flags = (writable ? _O_RDWR | _O_CREAT : _O_RDONLY) | _O_BINARY | _O_NOINHERIT;
-    return ::_wopen(path.c_str(), flags, _S_IREAD | _S_IWRITE);
+    const int descriptor = ::_wopen(path.c_str(), flags, _S_IREAD | _S_IWRITE);
+    lastSystemError = descriptor < 0 ? static_cast<DWORD>(_doserrno) : 0;
+    return descriptor;
 }
 
 // The C runtime's reading of the system errors that a transfer on an open file can meet, so that
@@ -83,8 +96,7 @@ long long ReadAt(int descriptor, std::uint64_t offset, std::uint8_t* into, std::
     const DWORD error = ::GetLastError();
     if (error == ERROR_HANDLE_EOF)
         return 0;
-    errno = ErrnoOf(error);
-    return -1;
+    return Failed(error, ErrnoOf(error));
 }
 
 long long WriteAt(int descriptor, std::uint64_t offset, const std::uint8_t* bytes, std::size_t count) {
@@ -93,15 +105,25 @@ long long WriteAt(int descriptor, std::uint64_t offset, const std::uint8_t* byte
     if (::WriteFile(HandleOf(descriptor), bytes, static_cast<DWORD>(std::min(count, kLargestTransfer)), &put,
                     &at))
         return put;
-    errno = ErrnoOf(::GetLastError());
-    return -1;
+    const DWORD error = ::GetLastError();
+    return Failed(error, ErrnoOf(error));
 }
 
 int FlushFile(int descriptor) {
     if (::FlushFileBuffers(HandleOf(descriptor)))
         return 0;
-    errno = ErrnoOf(::GetLastError());
-    return -1;
+    const DWORD error = ::GetLastError();
+    return Failed(error, ErrnoOf(error));
+}
+
+// A file that another program holds or locks, in the words with which Windows itself says so.
+std::string ReasonOf(int error) {
+    const DWORD system = std::exchange(lastSystemError, 0);
+    if (system == ERROR_SHARING_VIOLATION)
+        return "The process cannot access the file because it is being used by another process";
+    if (system == ERROR_LOCK_VIOLATION)
+        return "The process cannot access the file because another process has locked a portion of the file";
+    return error != 0 ? std::strerror(error) : "unknown error";
 }
 
 int CloseFile(int descriptor) {
@@ -133,6 +155,10 @@ int FlushFile(int descriptor) {
 
 int CloseFile(int descriptor) {
     return ::close(descriptor);
+}
+
+std::string ReasonOf(int error) {
+    return error != 0 ? std::strerror(error) : "unknown error";
 }
 
 #endif
@@ -168,7 +194,7 @@ StateFile::~StateFile() {
 void StateFile::Fail(FileStep step, int error) {
     if (descriptor_ != kClosed)
         CloseFile(std::exchange(descriptor_, kClosed));
-    throw StateFileError(step, path_, error != 0 ? std::strerror(error) : "unknown error");
+    throw StateFileError(step, path_, ReasonOf(error));
 }
 
 std::size_t StateFile::Read(std::size_t offset, std::span<std::uint8_t> into) {

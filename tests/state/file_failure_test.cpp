@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #endif
 
@@ -235,6 +240,82 @@ TEST(ReadFailure, UnmappedMemoryFailsTheLoadAtTheRead) {
     EXPECT_EQ(load.image.Characters, StateImage{}.Characters);
     EXPECT_EQ(load.image.ItemIds, HeldImage().ItemIds) << "nothing after the failed read may run";
 }
+
+// Another program holds the file without sharing it, or locks the head of it, as Windows lets a program do:
+// the error says so in Windows' own words, not as a refused permission, and nothing changes.
+class HeldByAnotherProgramTest : public ::testing::TestWithParam<Operation> {
+  protected:
+    TempFolder folder;
+    fs::path path = folder.File("quendra.sav");
+    Bytes bytes = FileBytes();
+};
+
+#ifdef _WIN32
+HANDLE Hold(const fs::path& path, DWORD sharing) {
+    return ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, sharing, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+#endif
+
+TEST_P(HeldByAnotherProgramTest, WithoutSharing) {
+#ifndef _WIN32
+    GTEST_SKIP() << "only Windows lets a program open a file that no other program may open";
+#else
+    WriteFile(path, bytes);
+    const HANDLE held = Hold(path, 0);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
+    ::CloseHandle(held);
+
+    ASSERT_TRUE(attempt.threw);
+    EXPECT_EQ(attempt.step, FileStep::Open);
+    EXPECT_EQ(attempt.reason,
+              "The process cannot access the file because it is being used by another process");
+    EXPECT_EQ(attempt.image, HeldImage());
+    EXPECT_EQ(attempt.descriptorsAfter, attempt.descriptorsBefore);
+    EXPECT_EQ(ReadFile(path), bytes);
+#endif
+}
+
+TEST_P(HeldByAnotherProgramTest, HeadLocked) {
+#ifndef _WIN32
+    GTEST_SKIP() << "only Windows keeps other programs from reading a locked range";
+#else
+    WriteFile(path, bytes);
+    const HANDLE held = Hold(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(::LockFile(held, 0, 0, static_cast<DWORD>(kHead), 0));
+    // Windows refuses other handles' reads in a locked range; Wine keeps its locks between the programs
+    // that ask for them and lets every read through.
+    const HANDLE probe = Hold(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    char byte = 0;
+    DWORD got = 0;
+    const bool readsThrough = ::ReadFile(probe, &byte, 1, &got, nullptr) != 0;
+    ::CloseHandle(probe);
+    if (readsThrough) {
+        ::UnlockFile(held, 0, 0, static_cast<DWORD>(kHead), 0);
+        ::CloseHandle(held);
+        GTEST_SKIP() << "this system lets a read into another handle's locked range through (as Wine does)";
+    }
+
+    const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
+    ::UnlockFile(held, 0, 0, static_cast<DWORD>(kHead), 0);
+    ::CloseHandle(held);
+
+    ASSERT_TRUE(attempt.threw);
+    EXPECT_EQ(attempt.step, FileStep::Read);
+    EXPECT_EQ(attempt.reason,
+              "The process cannot access the file because another process has locked a portion of the file");
+    EXPECT_EQ(attempt.descriptorsAfter, attempt.descriptorsBefore);
+    EXPECT_EQ(ReadFile(path), bytes);
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, HeldByAnotherProgramTest, ::testing::Values(Operation::Load, Operation::Save),
+                         [](const ::testing::TestParamInfo<Operation>& named) {
+                             return NameOf(named.param);
+                         });
 
 // A pipe opens like a file but cannot seek, so the first read fails: a save, too, reads the
 // file's head before it writes.

@@ -16,6 +16,8 @@ source "$(dirname "$0")/../e2e/x_session.sh"
 unzip -q "$zip" -d "$work/unpacked"
 folder=$(echo "$work"/unpacked/*/)
 before=$(cd "$folder" && find . | sort)
+# About sends the player to the README beside the program.
+[ -f "$folder/README.md" ] || fail "no README.md beside vexlorn.exe, which About names"
 
 "$wine" wineboot --init
 start_window_manager
