@@ -68,11 +68,13 @@ QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
         return scroller;
     }
     case ControlKind::Rule: {
+        // The whole of its one-pixel height filled in the text's colour: a frame's line, drawn through
+        // the middle of so thin a widget, is lost between device pixels at display scales such as 125 %
+        // and 150 %, while a filled rectangle covers its device pixels at every scale.
         auto* rule = new QFrame(parent);
-        rule->setFrameShape(QFrame::HLine);
-        rule->setFrameShadow(QFrame::Plain);
-        rule->setLineWidth(1);
-        rule->setForegroundRole(QPalette::WindowText);
+        rule->setFrameShape(QFrame::NoFrame);
+        rule->setBackgroundRole(QPalette::WindowText);
+        rule->setAutoFillBackground(true);
         return rule;
     }
     }

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The character page's two rules are drawn at the display scale that the test runs at: CTest runs it at
+// each scale that Windows offers (QT_SCALE_FACTOR on Linux; the Wine prefix's dots per inch under Wine),
+// and the scale named in VEXLORN_EXPECTED_SCALE must be the window's, so that no run passes at 100 % alone.
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+#include "editor_test_support.h"
+
+using namespace vexlorn;
+using namespace vexlorn::testing;
+
+class RulesDrawnTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void theWindowIsAtTheScaleAskedFor() {
+        const QString expected = qEnvironmentVariable("VEXLORN_EXPECTED_SCALE");
+        if (expected.isEmpty())
+            QSKIP("VEXLORN_EXPECTED_SCALE names no scale: CTest sets it");
+        auto editor = ShowEditor();
+        QCOMPARE(editor->devicePixelRatioF(), expected.toDouble());
+    }
+
+    void everyRuleIsDrawnAlongItsWholeWidth_data() {
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("the first rule") << QStringLiteral("Line1_0");
+        QTest::newRow("the second rule") << QStringLiteral("Line1_1");
+    }
+    void everyRuleIsDrawnAlongItsWholeWidth() {
+        QFETCH(QString, rule);
+        auto editor = ShowEditor();
+        QWidget* page = Control(*editor, "picOptions");
+        const auto* line = Control(*editor, qPrintable(rule));
+        // The page as the screen shows it, in device pixels.
+        const QImage shot = page->grab().toImage();
+        const qreal scale = shot.devicePixelRatio();
+        const QRect logical(line->mapTo(page, QPoint(0, 0)), line->size());
+        const QColor background = page->palette().color(page->backgroundRole());
+
+        // Some row of device pixels within the rule differs from the page's background along all but its
+        // ends (which a fractional scale may share with the background beside it).
+        const int top = qFloor(logical.top() * scale);
+        const int bottom = qCeil((logical.bottom() + 1) * scale) - 1;
+        const int left = qCeil(logical.left() * scale) + 1;
+        const int right = qFloor((logical.right() + 1) * scale) - 2;
+        int best = 0;
+        for (int y = top; y <= bottom; ++y) {
+            int drawn = 0;
+            for (int x = left; x <= right; ++x)
+                drawn += shot.pixelColor(x, y) != background ? 1 : 0;
+            best = std::max(best, drawn);
+        }
+        QVERIFY2(
+            best == right - left + 1,
+            qPrintable(QStringLiteral("at scale %1, the best row of %2 (device rows %3 to %4) is drawn in %5 "
+                                      "of %6 pixels")
+                           .arg(scale)
+                           .arg(rule)
+                           .arg(top)
+                           .arg(bottom)
+                           .arg(best)
+                           .arg(right - left + 1)));
+    }
+};
+
+QTEST_MAIN(RulesDrawnTest)
+#include "rules_drawn_test.moc"
