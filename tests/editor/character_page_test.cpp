@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The character page on the real window: which field of which record each control shows, what
 // each box stores when typed into, and what merely viewing a record does to it.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -539,8 +542,9 @@ class CharacterPageTest : public QObject {
         QCOMPARE(after, before);
 
         // Nor was anything stored. A first Load that cannot open its file shows the party that
-        // the window holds, on the tab chosen before it; once the file can be made, a Save writes
-        // that party: zeros throughout. The file's folder is not there yet.
+        // the window holds, on the tab chosen before it; once the file can be made, a Save asks
+        // (the file was never read) and, told to overwrite, writes that party: zeros throughout.
+        // The file's folder is not there yet.
         const QString folder = dir_->filePath(QStringLiteral("missing"));
         const QString path = QDir(folder).filePath(QStringLiteral("party.st0"));
         QString message;
@@ -554,7 +558,17 @@ class CharacterPageTest : public QObject {
                      box ? QStringLiteral("0") : QStringLiteral("checked"));
         }
         QVERIFY(QDir().mkdir(folder));
-        const QByteArray saved = SaveAndReadBack(*editor, path);
+        QString question;
+        WhenModalAppears<QMessageBox>([&question](QMessageBox* box) {
+            question = box->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("&Overwrite"))
+                    button->click();
+        });
+        editor->mnuFileSave_Click();
+        QVERIFY2(question.contains(QStringLiteral("could not read what the state file")),
+                 qPrintable(question));
+        const QByteArray saved = ReadFile(path);
         const QByteArray zeros(kStateSize, '\0');
         QVERIFY2(saved == zeros, Difference(saved, zeros).constData());
     }
