@@ -23,6 +23,7 @@ vexlorn_test_packages=(
   lintian                               # the Debian package checked as the archive checks it
   desktop-file-utils appstream          # validators of the desktop entry and metainfo
   librsvg2-bin icoutils                 # rsvg-convert and icotool: scripts/make_icons.sh renders the icon sizes
+  reuse                                 # every file's licence and copyright, checked as REUSE states them
 )
 
 vexlorn_packages=("${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}")
