@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure_packages.sh
 ensure_packages "${vexlorn_build_packages[@]}"
-# A new build/ leaves the tests and benchmarks out (./test.sh adds them); an existing one is kept as it is.
-vexlorn_build_options=()
-if [ ! -f build/CMakeCache.txt ]; then
-  vexlorn_build_options=(-DVEXLORN_BUILD_TESTS=OFF -DVEXLORN_BUILD_BENCH=OFF)
+# A new build/ leaves the tests and benchmarks out (./test.sh adds them) and stops at no warning; an existing
+# one is kept as it is.
+if [ -f build/CMakeCache.txt ]; then
+  vexlorn_use_preset=false
+else
+  vexlorn_build_options=(-DVEXLORN_BUILD_TESTS=OFF -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=OFF)
 fi
 build_vexlorn vexlorn
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

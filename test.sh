@@ -33,7 +33,7 @@ if [ "$quick" = false ]; then
 fi
 stop_if_windows_qt_failed() { if [ -f build/windows_qt.failed ]; then exit 1; fi; }
 build_vexlorn
-(cd build && ctest --output-on-failure --timeout 300 --parallel "$(nproc)" "${labels[@]}" "$@")
+ctest --preset default --parallel "$(nproc)" "${labels[@]}" "$@"
 if [ "$quick" = false ]; then
   stop_if_windows_qt_failed
   scripts/compilers.sh     # the whole tree in Release with gcc and with clang, warnings as errors

@@ -13,11 +13,8 @@ compilers=("$@")
 
 for compiler in "${compilers[@]}"; do
   case $compiler in
-  gcc) cxx=g++ ;;
-  clang)
-    ensure_packages clang
-    cxx=clang++
-    ;;
+  gcc) ;;
+  clang) ensure_packages clang ;;
   *)
     echo "usage: scripts/compilers.sh [gcc|clang ...]" >&2
     exit 2
@@ -25,7 +22,5 @@ for compiler in "${compilers[@]}"; do
   esac
   build="$root/build-$compiler-release"
   echo "Building with $compiler, Release, warnings as errors, into $build"
-  # The compiler is read once, when the build folder is made.
-  CXX=$cxx cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVEXLORN_WERROR=ON >/dev/null
-  cmake --build "$build" --parallel "$(nproc)"
+  (cd "$root" && cmake --preset "release-$compiler" >/dev/null && cmake --build --preset "release-$compiler" --parallel "$(nproc)")
 done

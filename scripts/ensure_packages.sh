@@ -49,15 +49,21 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What build_vexlorn configures build/ with: the tests, the benchmarks, and warnings as errors, as the test
-# stage builds it. run.sh empties it to keep what an existing build/ has (and makes a new one without tests).
-vexlorn_build_options=(-DVEXLORN_BUILD_TESTS=ON -DVEXLORN_BUILD_BENCH=ON -DVEXLORN_WERROR=ON)
+# How build_vexlorn configures build/: with the preset "default" (the tests, the benchmarks, warnings as
+# errors, as the test stage builds it) and these options over it. run.sh sets it empty to keep what an
+# existing build/ has, or to options that make a new one without tests.
+vexlorn_use_preset=true
+vexlorn_build_options=()
 
 # Configures and builds into build/: the named targets, or everything when none is named.
 build_vexlorn() {
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${vexlorn_build_options[@]}" >/dev/null
+  if [ "$vexlorn_use_preset" = true ]; then
+    (cd "$root" && cmake --preset default "${vexlorn_build_options[@]}" >/dev/null)
+  else
+    cmake -S "$root" -B "$root/build" >/dev/null
+  fi
   local targets=()
   for target in "$@"; do
     targets+=(--target "$target")

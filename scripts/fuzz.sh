@@ -19,11 +19,9 @@ fi
 
 ensure_packages clang libclang-rt-14-dev
 build="$root/build-fuzz"
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVEXLORN_BUILD_FUZZ=ON -DVEXLORN_BUILD_TESTS=OFF -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=ON >/dev/null
 targets=()
 for name in "${names[@]}"; do targets+=(--target "${name}_fuzz"); done
-cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
+(cd "$root" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz --parallel "$(nproc)" "${targets[@]}")
 
 mkdir -p "$build/findings" "$build/logs"
 for name in "${names[@]}"; do

@@ -12,9 +12,7 @@ ensure_packages
 
 build="$root/build-sanitize"
 # Unoptimised: it compiles faster, and the reports point at the code as written.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DVEXLORN_SANITIZE=ON \
-  -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=ON >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+(cd "$root" && cmake --preset sanitize >/dev/null && cmake --build --preset sanitize --parallel "$(nproc)")
 
 reports="$build/reports"
 rm -rf "$reports"
@@ -24,7 +22,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:log_exe_name=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan_system_libraries.supp:print_suppressions=0"
 
 status=0
-(cd "$build" && ctest --output-on-failure --timeout 600 "$@") || status=$?
+(cd "$root" && ctest --preset sanitize "$@") || status=$?
 if [ -n "$(ls -A "$reports")" ]; then
   for report in "$reports"/*; do
     echo "==== $(basename "$report")"

@@ -11,13 +11,7 @@ source scripts/ensure_packages.sh
 ensure_windows_packages
 qt="$(scripts/windows_qt.sh | tail -n 1)"
 
-folder=build/windows-release
-toolchain=()
-if [ ! -f "$folder/CMakeCache.txt" ]; then
-  toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake) # read once, when the build is made
-fi
-cmake -S . -B "$folder" "${toolchain[@]}" -DVEXLORN_WINDOWS_QT="$qt" -DCMAKE_BUILD_TYPE=Release \
-  -DVEXLORN_BUILD_TESTS=OFF -DVEXLORN_BUILD_BENCH=OFF >/dev/null
-cmake --build "$folder" --parallel "$(nproc)" --target package >&2
-zip=$(ls "$PWD/$folder"/vexlorn-*-win64.zip)
+VEXLORN_WINDOWS_QT="$qt" cmake --preset windows-release >/dev/null
+cmake --build --preset windows-release --parallel "$(nproc)" >&2 # the package
+zip=$(ls "$PWD"/build/windows-release/vexlorn-*-win64.zip)
 echo "$zip"

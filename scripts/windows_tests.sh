@@ -12,14 +12,8 @@ qt="$(scripts/windows_qt.sh | tail -n 1)"
 release_zip="$(scripts/windows_release.sh | tail -n 1)"
 build_vexlorn vexlorn_file_layout_sh # the state file's layout for the test scripts, which the host writes
 
-toolchain=()
-if [ ! -f build/windows/CMakeCache.txt ]; then
-  toolchain=(-DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake) # read once, when the build is made
-fi
 # Unoptimised: it builds in about a third of the time, and what this build proves is behaviour.
-cmake -S . -B build/windows "${toolchain[@]}" -DVEXLORN_WINDOWS_QT="$qt" \
-  -DVEXLORN_FILE_LAYOUT_SH="$PWD/build/tests/support/file_layout.sh" -DVEXLORN_RELEASE_ZIP="$release_zip" \
-  -DCMAKE_BUILD_TYPE= -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=ON >/dev/null
-cmake --build build/windows --parallel "$(nproc)"
-cd build/windows
-ctest --output-on-failure --timeout 300 "$@"
+VEXLORN_WINDOWS_QT="$qt" cmake --preset windows -DVEXLORN_FILE_LAYOUT_SH="$PWD/build/tests/support/file_layout.sh" \
+  -DVEXLORN_RELEASE_ZIP="$release_zip" >/dev/null
+cmake --build --preset windows --parallel "$(nproc)"
+ctest --preset windows "$@"
