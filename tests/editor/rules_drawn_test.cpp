@@ -2,14 +2,31 @@
 // The character page's two rules are drawn at the display scale that the test runs at: CTest runs it at
 // each scale that Windows offers (QT_SCALE_FACTOR on Linux; the Wine prefix's dots per inch under Wine),
 // and the scale named in VEXLORN_EXPECTED_SCALE must be the window's, so that no run passes at 100 % alone.
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
 
+#include "app/show_centred.h"
 #include "editor_test_support.h"
 
 using namespace vexlorn;
 using namespace vexlorn::testing;
+
+namespace {
+
+// The window as the program shows it, centred on the screen (where it lands decides which device pixels a
+// rule meets); whether it has the keyboard does not matter to a picture of it.
+std::unique_ptr<frmEditor> ShownEditor() {
+    auto editor = std::make_unique<frmEditor>();
+    ShowCentredOnScreen(*editor);
+    if (!QTest::qWaitForWindowExposed(editor.get()))
+        QTest::qFail("the editor window was never shown", __FILE__, __LINE__);
+    return editor;
+}
+
+} // namespace
 
 class RulesDrawnTest : public QObject {
     Q_OBJECT
@@ -19,7 +36,7 @@ class RulesDrawnTest : public QObject {
         const QString expected = qEnvironmentVariable("VEXLORN_EXPECTED_SCALE");
         if (expected.isEmpty())
             QSKIP("VEXLORN_EXPECTED_SCALE names no scale: CTest sets it");
-        auto editor = ShowEditor();
+        auto editor = ShownEditor();
         QCOMPARE(editor->devicePixelRatioF(), expected.toDouble());
     }
 
@@ -30,13 +47,18 @@ class RulesDrawnTest : public QObject {
     }
     void everyRuleIsDrawnAlongItsWholeWidth() {
         QFETCH(QString, rule);
-        auto editor = ShowEditor();
+        auto editor = ShownEditor();
         QWidget* page = Control(*editor, "picOptions");
         const auto* line = Control(*editor, qPrintable(rule));
-        // The page as the screen shows it, in device pixels.
-        const QImage shot = page->grab().toImage();
-        const qreal scale = shot.devicePixelRatio();
-        const QRect logical(line->mapTo(page, QPoint(0, 0)), line->size());
+        // The window as the screen shows it, in device pixels: what the system was given to show, not the
+        // widgets painted afresh, which can differ where a fractional scale cuts a pixel.
+        QImage shot;
+        QTRY_VERIFY_WITH_TIMEOUT(!(shot = editor->screen()->grabWindow(editor->winId()).toImage()).isNull() &&
+                                     shot.pixelColor(shot.width() / 2, shot.height() / 2) !=
+                                         QColor(Qt::black),
+                                 10000);
+        const qreal scale = editor->devicePixelRatioF();
+        const QRect logical(line->mapTo(editor.get(), QPoint(0, 0)), line->size());
         const QColor background = page->palette().color(page->backgroundRole());
 
         // Some row of device pixels within the rule differs from the page's background along all but its
