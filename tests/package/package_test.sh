@@ -77,9 +77,10 @@ check_contents() {
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not launch $app_id.desktop"
 
-  # About names the folder where the README is installed.
+  # About names the folder where the README is installed: the program keeps it apart from the line's words,
+  # which are translated.
   local docs
-  docs=$(grep -m1 -aoE 'Docs: /[^[:space:]]+' "$root/usr/bin/vexlorn" | sed -n '1s/^Docs: //p') ||
+  docs=$(grep -m1 -aoE '/usr/share/doc/[[:alnum:]._+-]+' "$root/usr/bin/vexlorn") ||
     fail "the program's About text names no folder of documents"
   [ -f "$root$docs/README.md.gz" ] || fail "About points to $docs, where the package installs no README"
   grep -q '^License: GPL-3+$' "$root/usr/share/doc/vexlorn/copyright" || fail "the copyright file names no GPL-3+"
