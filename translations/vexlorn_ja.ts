@@ -175,7 +175,7 @@
     <name>vexlorn::frmAbout</name>
     <message>
         <source>Quendra(NES) by:</source>
-        <translation>Quendra(NES) 制作:</translation>
+        <translation>Quendra(NES) by:</translation>
     </message>
     <message>
         <source>Programming: The Vexlorn authors</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Docs: %1</source>
-        <translation>説明書: %1</translation>
+        <translation>Docs: %1</translation>
     </message>
     <message>
         <source>About Quendra (NES) Editor</source>
