@@ -26,6 +26,7 @@ vexlorn_test_packages=(
   desktop-file-utils appstream          # validators of the desktop entry and metainfo
   librsvg2-bin icoutils                 # rsvg-convert and icotool: scripts/make_icons.sh renders the icon sizes
   fonts-noto-cjk                        # a Japanese face, so that the Japanese window is measured as players see it
+  locales                               # localedef: a German locale for the keyboard session in German
 )
 
 vexlorn_packages=("${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}")
