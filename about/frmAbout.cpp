@@ -29,7 +29,7 @@ QFont AboutFont() {
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Quendra (NES) Editor"));
+    setWindowTitle(tr("About Quendra (NES) Editor"));
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
@@ -49,8 +49,7 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     colours.setColor(QPalette::Base, Qt::black);
     colours.setColor(QPalette::Text, Qt::white);
     txtAbout->setPalette(colours);
-    txtAbout->setPlainText(
-        QString::fromLatin1(kAboutText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txtAbout->setPlainText(AboutText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void frmAbout::showEvent(QShowEvent* event) {

@@ -17,7 +17,7 @@
 namespace vexlorn {
 
 QWidget* CreateControl(const ControlPlace& place, QWidget* parent) {
-    const QString caption = QString::fromUtf8(place.caption);
+    const QString caption = Translated(place.caption);
     switch (place.kind) {
     case ControlKind::TabStrip: {
         // A row of tabs over a framed area. Its pages stay empty: the controls that it shows lie in

@@ -18,7 +18,7 @@ struct ControlPlace {
     ControlKind kind;
     int tabStop;           // its place in the order in which Tab moves the focus, or -1
     const char* container; // "frmEditor" for the window's own client area
-    const char* caption;   // caption, initial text, or the tabs' captions separated by '|'
+    const char* caption;   // caption, initial text, or the tabs' captions separated by '|'; in English
     int left, top, width, height;
     // What a screen reader says for an input control, when its label alone would not tell it.
     const char* accessibleName = nullptr;
@@ -35,6 +35,10 @@ std::span<const ControlPlace> EditorLayout();
 // The controls in the order in which Tab moves the focus, by object name; it wraps back to the
 // first.
 std::vector<const char*> EditorTabOrder();
+
+// A caption or screen-reader name of the table in the language of the translation installed, or as the
+// table gives it where there is none. Empty for none.
+QString Translated(const char* text);
 
 // The object name of a control: its name, or name_index for a member of an array.
 QString ObjectNameOf(const ControlPlace& place);

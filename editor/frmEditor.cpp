@@ -41,7 +41,7 @@ QFont frmEditor::WindowFont() {
 
 frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<EditorControls>()) {
     setObjectName(QStringLiteral("frmEditor"));
-    setWindowTitle(QStringLiteral("Quendra (NES) Save State Editor v1.0"));
+    setWindowTitle(tr("Quendra (NES) Save State Editor v1.0"));
     setWindowIcon(AppIcon());
     setFont(WindowFont());
     // A fixed window: it can be minimised but neither resized nor maximised.
@@ -82,7 +82,8 @@ void frmEditor::buildControls() {
         }
         if (place.accessibleName != nullptr) {
             auto* strip = qobject_cast<QTabWidget*>(control);
-            (strip != nullptr ? strip->tabBar() : control)->setAccessibleName(tr(place.accessibleName));
+            (strip != nullptr ? strip->tabBar() : control)
+                ->setAccessibleName(Translated(place.accessibleName));
         }
         controls.Add(control);
     }

@@ -28,13 +28,16 @@ namespace {
 QString LoadFailureMessage(FileStep step) {
     switch (step) {
     case FileStep::Open:
-        return QObject::tr("Could not open the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
+        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        return frmEditor::tr("Could not open the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
     case FileStep::Read:
     case FileStep::Write:
     case FileStep::Flush:
-        return QObject::tr("Could not read the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
+        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        return frmEditor::tr("Could not read the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
     case FileStep::Close:
-        return QObject::tr(
+        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        return frmEditor::tr(
             "Could not close the state file\n\"%1\":\n%2.\n\nEverything in it was read and is shown.");
     }
     return {};
@@ -44,40 +47,48 @@ QString LoadFailureMessage(FileStep step) {
 QString SaveFailureMessage(FileStep step) {
     switch (step) {
     case FileStep::Open:
-        return QObject::tr("Could not open the state file\n\"%1\":\n%2.\n\n"
-                           "Nothing was written. Your edits are kept: you can try Save again.");
+        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        return frmEditor::tr("Could not open the state file\n\"%1\":\n%2.\n\n"
+                             "Nothing was written. Your edits are kept: you can try Save again.");
     case FileStep::Read:
-        return QObject::tr("Could not read the state file\n\"%1\":\n%2.\n\n"
-                           "Nothing was written. Your edits are kept: you can try Save again.");
+        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        return frmEditor::tr("Could not read the state file\n\"%1\":\n%2.\n\n"
+                             "Nothing was written. Your edits are kept: you can try Save again.");
     case FileStep::Write:
-        return QObject::tr("Could not write the state file\n\"%1\":\n%2.\n\n"
-                           "The file may be partly written. Your edits are kept: you can try Save again.");
+        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        return frmEditor::tr("Could not write the state file\n\"%1\":\n%2.\n\n"
+                             "The file may be partly written. Your edits are kept: you can try Save again.");
     case FileStep::Flush:
-        return QObject::tr(
+        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        return frmEditor::tr(
             "Could not flush the state file to the disk\n\"%1\":\n%2.\n\n"
             "The file may not be safely written. Your edits are kept: you can try Save again.");
     case FileStep::Close:
-        return QObject::tr("Could not close the state file\n\"%1\":\n%2.\n\n"
-                           "The file may be partly written. Your edits are kept: you can try Save again.");
+        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        return frmEditor::tr("Could not close the state file\n\"%1\":\n%2.\n\n"
+                             "The file may be partly written. Your edits are kept: you can try Save again.");
     }
     return {};
 }
 
 // A save on the disk whose reload failed: the window still shows what was saved.
 QString ReloadFailureMessage() {
-    return QObject::tr("Saved the state file\n\"%1\",\nbut could not read it back:\n%2.\n\n"
-                       "The window shows the values that were saved.");
+    //: %1 is the state file's path, %2 the system's reason, in the system's words.
+    return frmEditor::tr("Saved the state file\n\"%1\",\nbut could not read it back:\n%2.\n\n"
+                         "The window shows the values that were saved.");
 }
 
 // Why a save stopped to ask, and what it would write if the user goes on: %1 is the file.
 QString SaveQuestion(SaveOutcome outcome) {
     if (outcome == SaveOutcome::FileNotRead)
-        return QObject::tr("Vexlorn could not read what the state file\n\"%1\"\nholds: the values shown here "
-                           "did not come from it.\n\n"
-                           "Saving writes the values shown here over whatever the file holds.");
-    return QObject::tr("The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
-                       "such as the emulator, has written to it.\n\n"
-                       "Saving replaces those changes with the values shown here.");
+        //: %1 is the state file's path.
+        return frmEditor::tr("Vexlorn could not read what the state file\n\"%1\"\nholds: the values shown here "
+                             "did not come from it.\n\n"
+                             "Saving writes the values shown here over whatever the file holds.");
+    //: %1 is the state file's path.
+    return frmEditor::tr("The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
+                         "such as the emulator, has written to it.\n\n"
+                         "Saving replaces those changes with the values shown here.");
 }
 
 // The chosen file's path as the system names it: no conversion through a code page can lose a
@@ -96,7 +107,8 @@ QFileDialog* frmEditor::OSdlg() {
     if (fileDialog_ == nullptr) {
         fileDialog_ = new QFileDialog(this);
         fileDialog_->setObjectName(QStringLiteral("OSdlg"));
-        fileDialog_->setNameFilter(tr("Nesticle States (*.st*)"));
+        // Only the description is translated: the pattern is the files' own.
+        fileDialog_->setNameFilter(tr("Nesticle States") + QStringLiteral(" (*.st*)"));
         fileDialog_->setFileMode(QFileDialog::AnyFile); // a typed name that does not exist is created
         fileDialog_->setAcceptMode(QFileDialog::AcceptOpen);
         fileDialog_->setOption(QFileDialog::DontUseNativeDialog);

@@ -28,7 +28,7 @@ void frmEditor::vsItem_Change() {
 }
 
 QString frmEditor::SlotCaption(int slot) {
-    return QStringLiteral("Item #%1").arg(slot);
+    return tr("Item #%1").arg(slot);
 }
 
 void frmEditor::sizeSlotLabel() {

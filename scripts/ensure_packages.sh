@@ -8,6 +8,8 @@ set -euo pipefail
 vexlorn_build_packages=(
   cmake g++ make pkg-config            # build
   qt6-base-dev                          # Qt 6 Widgets
+  qt6-tools-dev qt6-l10n-tools          # Qt's Linguist tools: lupdate and lrelease, and their CMake functions
+  qt6-translations-l10n                 # Qt's own translations of its dialogs, loaded beside the editor's
   fonts-liberation                      # metric-compatible faces for "Arial" and "Courier New"
 )
 
@@ -24,6 +26,8 @@ vexlorn_test_packages=(
   desktop-file-utils appstream          # validators of the desktop entry and metainfo
   librsvg2-bin icoutils                 # rsvg-convert and icotool: scripts/make_icons.sh renders the icon sizes
   reuse                                 # every file's licence and copyright, checked as REUSE states them
+  fonts-noto-cjk                        # a Japanese face, so that the Japanese window is measured as players see it
+  locales                               # localedef: a German locale for the keyboard session in German
 )
 
 vexlorn_packages=("${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}")

@@ -6,10 +6,14 @@
 # offsets of the tests' layout table (the build writes it as shell assignments: file_layout.sh).
 # Every step waits for what the user would see (a window shown or gone, the keyboard on a
 # window, a byte in the file), each with a time limit and its own failure message.
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" keyboard_session.sh [--wine WINE] path/to/vexlorn \
-#        path/to/file_layout.sh
+# Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" keyboard_session.sh [--wine WINE] \
+#        [--locale LOCALE TRANSLATIONS] path/to/vexlorn path/to/file_layout.sh
 #   --wine: the program is the Windows one, run by WINE (in the prefix that WINEPREFIX names); the player
 #   types the file's Windows name, on the drive Z: that Wine gives the Unix tree.
+#   --locale: the program starts in that locale (de_DE.UTF-8), as a desktop set to it starts it, and the
+#   player meets its translation (TRANSLATIONS/vexlorn_<language>.ts): the windows' titles and the menus'
+#   access keys are those of the translation. The locale is made for the session with localedef (from
+#   Debian's locales), as Wine takes the Windows program's language from a locale that the system has.
 # (-noreset: an X server resets when its last client leaves, and refuses the clients that
 # connect meanwhile; the short-lived xprop and xdotool calls that poll would make it reset
 # under the window manager's start.)
@@ -24,6 +28,11 @@ if [ "${1:-}" = "--wine" ]; then
   launcher=("$wine")
   shift 2
 fi
+locale="" translations=""
+if [ "${1:-}" = "--locale" ]; then
+  locale=$2 translations=$3
+  shift 3
+fi
 program=$1
 # shellcheck source=/dev/null # written by the build
 source "$2"
@@ -34,6 +43,36 @@ if [ -n "$wine" ]; then
   # Wine tells the window manager nothing of a menu: it shows the drop-down as a plain window without an
   # owner, which Qt titles with the program's name.
   file_menu_open() { program_window NORMAL none "Vexlorn" >/dev/null; }
+fi
+
+# The access key that a caption marks with "&", as xdotool names the key.
+access_key() { sed -n 's/.*&\([[:alnum:]]\).*/\1/p' <<<"$1" | tr '[:upper:]' '[:lower:]'; }
+file_key=f exit_key=e about_key=a
+if [ -n "$locale" ]; then
+  language_file="$translations/vexlorn_${locale%%.*}.ts"
+  [ -f "$language_file" ] || language_file="$translations/vexlorn_${locale%%_*}.ts"
+  [ -f "$language_file" ] || fail "no translation for $locale in $translations"
+  translated() {
+    python3 - "$language_file" "$1" <<'PY'
+import sys, xml.etree.ElementTree as ET
+for message in ET.parse(sys.argv[1]).iter('message'):
+    if message.findtext('source') == sys.argv[2]:
+        print(message.findtext('translation'))
+PY
+  }
+  editor_title=$(translated "$editor_title")
+  about_title=$(translated "$about_title")
+  save_title=$(translated "$save_title")
+  dialog_title="" # Qt's own, in Qt's translation: the file dialog is known by its place alone
+  file_key=$(access_key "$(translated "&File")")
+  exit_key=$(access_key "$(translated "&Exit")")
+  about_key=$(access_key "$(translated "&About")")
+  mkdir "$work/locales"
+  localedef -i "${locale%%.*}" -c -f "${locale#*.}" "$work/locales/$locale" ||
+    fail "localedef could not make the locale $locale (Debian's locales package)"
+  # Only the locale names the language: the environment's own list of languages would come first.
+  export LOCPATH="$work/locales" LC_ALL="$locale" LANG="$locale"
+  unset LANGUAGE LC_MESSAGES
 fi
 
 byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
@@ -84,7 +123,7 @@ wait_until "$step_limit" "the keyboard on the new editor window" keyboard_on "$e
 
 xdotool key --clearmodifiers ctrl+o
 wait_until "$start_limit" "Ctrl+O to open the file dialog \"$dialog_title\" over the editor" \
-    found dialog DIALOG "$editor" "$dialog_title"
+    found dialog DIALOG "$editor" ${dialog_title:+"$dialog_title"}
 wait_until "$step_limit" "the keyboard on the file dialog" keyboard_on "$dialog"
 typed_name=$state
 if [ -n "$wine" ]; then
@@ -128,18 +167,18 @@ take_writes "$state"
 xdotool key ctrl+s
 wait_byte "$state" "$level" 9 "Ctrl+S, once the file takes writes again, to save the Level 9 kept from the refused save"
 
-# About opens from the menu bar with Alt+A and closes with Escape.
-xdotool key alt+a
-wait_until "$step_limit" "Alt+A to open \"$about_title\" over the editor" found about DIALOG "$editor" "$about_title"
+# About opens from the menu bar with its access key (Alt+A) and closes with Escape.
+xdotool key "alt+$about_key"
+wait_until "$step_limit" "Alt+$about_key to open \"$about_title\" over the editor" found about DIALOG "$editor" "$about_title"
 wait_until "$step_limit" "the keyboard on the About window" keyboard_on "$about"
 xdotool key Escape
 wait_until "$step_limit" "Escape to close About" not_shown "$about"
 wait_until "$step_limit" "the keyboard back on the editor after About" keyboard_on "$editor"
 
-# File, Exit by access keys ends the program.
-xdotool key alt+f
-wait_until "$step_limit" "Alt+F to open the File menu" file_menu_open
-xdotool key e
+# File, Exit by access keys (Alt+F, E) ends the program.
+xdotool key "alt+$file_key"
+wait_until "$step_limit" "Alt+$file_key to open the File menu" file_menu_open
+xdotool key "$exit_key"
 wait_until "$step_limit" "File, Exit to end the program" editor_ended
 status=0
 wait "$editor_pid" || status=$?

@@ -10,6 +10,7 @@
 #include "about/about_text.h"
 #include "about/frmAbout.h"
 #include "editor_test_support.h"
+#include "vexlorn_version.h"
 
 using namespace vexlorn;
 using namespace vexlorn::testing;
@@ -39,7 +40,7 @@ class AboutWindowTest : public QObject {
     void cleanup() { editor_.reset(); }
 
     void textIsLaidOutLineByLineWithCrLf() {
-        const QString text = QString::fromLatin1(kAboutText);
+        const QString text = AboutText();
         QVERIFY(text.endsWith(QStringLiteral("\r\n")));
         QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
         QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -57,6 +58,18 @@ class AboutWindowTest : public QObject {
         QVERIFY(lines[3].at(lines[3].indexOf(QLatin1Char(':')) + 1).isSpace());
         QVERIFY(!lines[3].at(nameColumn).isSpace() && lines[3].at(nameColumn - 1).isSpace());
         QVERIFY(!text.contains(QLatin1Char('@')) && !text.contains(QStringLiteral("http")));
+    }
+
+    // With no translation installed, the credits read as they always have, byte for byte.
+    void untranslatedTextIsTheEnglishOne() {
+        QCOMPARE(AboutText(), QStringLiteral("Quendra(NES) by:\r\n"
+                                             "\r\n"
+                                             "Programming: The Vexlorn authors\r\n"
+                                             "Offsets:     Vexlorn team, testers\r\n"
+                                             "\r\n"
+                                             "Vexlorn " VEXLORN_VERSION ", a save state editor\r\n"
+                                             "Mail: see the project's tracker\r\n"
+                                             "Docs: /usr/share/doc/vexlorn\r\n"));
     }
 
     void isModalFixedAndCentredOnTheEditor() {
@@ -168,8 +181,7 @@ class AboutWindowTest : public QObject {
             QCOMPARE(about->findChild<QPlainTextEdit*>(QStringLiteral("txtAbout"))->toPlainText(), firstText);
             QCOMPARE(about->geometry(), firstPlace);
         });
-        QCOMPARE(firstText,
-                 QString::fromLatin1(kAboutText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        QCOMPARE(firstText, AboutText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     }
 };
 

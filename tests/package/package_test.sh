@@ -77,9 +77,10 @@ check_contents() {
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not launch $app_id.desktop"
 
-  # About names the folder where the README is installed.
+  # About names the folder where the README is installed: the program keeps it apart from the line's words,
+  # which are translated.
   local docs
-  docs=$(grep -m1 -aoE 'Docs: /[^[:space:]]+' "$root/usr/bin/vexlorn" | sed -n '1s/^Docs: //p') ||
+  docs=$(grep -m1 -aoE '/usr/share/doc/[[:alnum:]._+-]+' "$root/usr/bin/vexlorn") ||
     fail "the program's About text names no folder of documents"
   [ -f "$root$docs/README.md.gz" ] || fail "About points to $docs, where the package installs no README"
   grep -q '^License: GPL-3+$' "$root/usr/share/doc/vexlorn/copyright" || fail "the copyright file names no GPL-3+"
@@ -126,55 +127,8 @@ check_lintian() {
   echo "lintian: no error, no warning"
 }
 
-# Writes `value` as `width` little-endian bytes at `offset` of `file`.
-put() {
-  local file=$1 offset=$2 width=$3 value=$4
-  for ((i = 0; i < width; i++)); do
-    printf '%b' "\\0$(printf '%03o' $(((value >> (8 * i)) & 255)))" |
-      dd of="$file" bs=1 seek=$((offset + i)) conv=notrunc status=none
-  done
-}
-
-# A party to show: the first character's values, slot 1 of the inventory, money and C points, at
-# the offsets of the layout that the build writes (kMoney, kFieldLevel, ...).
-make_state_file() {
-  local file=$1 field value offset width
-  head -c "$kHead" /dev/zero >"$file"
-  put "$file" "$kCPoints" "$kCPointsWidth" 12
-  put "$file" "$kMoney" "$kMoneyWidth" 38500
-  put "$file" "$kItemIds" 1 3     # slot 1: item 3
-  put "$file" "$kItemAmounts" 1 1 # slot 1: one of it
-  # The first character's fields by name; a name that the layout lacks stops the script.
-  while read -r field value; do
-    offset=kField$field width=kField${field}Width
-    put "$file" $((kCharacters + ${!offset:?the layout has no field $field})) "${!width}" "$value"
-  done <<'FIELDS'
-Job 2
-Level 27
-ExpLow 48213
-HPL 412
-HPR 438
-Skill 15
-STRL 34
-AGIL 22
-VITL 28
-INTL 12
-SPTL 18
-STRR 34
-AGIR 22
-VITR 28
-INTR 12
-SPTR 18
-MagEvd 20
-MagDef 14
-ATKL 46
-Hit 78
-ATKR 46
-GRDL 31
-Evd 42
-GRDR 31
-FIELDS
-}
+# shellcheck source=tests/e2e/sample_party.sh
+source "$(dirname "$0")/../e2e/sample_party.sh"
 
 # A checksum of what the window shows now.
 window_pixels() { /usr/bin/import -window "$1" rgb:- 2>/dev/null | md5sum; }

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "about/about_text.h"
+
+#include <QCoreApplication>
+
+#include "vexlorn_version.h"
+
+#ifdef _WIN32
+#define VEXLORN_DOCS "README.md"
+#else
+#define VEXLORN_DOCS "/usr/share/doc/vexlorn"
+#endif
+
+namespace vexlorn {
+namespace {
+
+struct AboutLine {
+    const char* text;               // in English, marked for translation; empty for a blank line
+    const char* argument = nullptr; // what stands for %1 in it: a version or a path stays as it is
+};
+
+// A translator may move the names' column of the two credit lines, but keeps it the same for both.
+constexpr AboutLine kAboutLines[] = {
+    {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Quendra(NES) by:")},
+    {""},
+    {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Programming: The Vexlorn authors")},
+    {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Offsets:     Vexlorn team, testers")},
+    {""},
+    {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Vexlorn %1, a save state editor"), VEXLORN_VERSION},
+    {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Mail: see the project's tracker")},
+    {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Docs: %1"), VEXLORN_DOCS},
+};
+
+} // namespace
+
+QString AboutText() {
+    QString text;
+    for (const AboutLine& line : kAboutLines) {
+        if (*line.text != '\0') {
+            const QString shown = QCoreApplication::translate("vexlorn::frmAbout", line.text);
+            text += line.argument != nullptr ? shown.arg(QString::fromUtf8(line.argument)) : shown;
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+} // namespace vexlorn

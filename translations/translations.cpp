@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "translations/translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+
+namespace vexlorn {
+namespace {
+
+// Where the build puts the editor's compiled translations among the program's resources.
+const QString kResourceFolder = QStringLiteral(":/i18n");
+const QString kEditorPrefix = QStringLiteral("vexlorn_");
+
+bool IsEnglish(const QString& language) {
+    return language == QLatin1String("C") || language == QLatin1String("POSIX") ||
+           QLocale(language).language() == QLocale::English;
+}
+
+} // namespace
+
+QStringList AvailableTranslations() {
+    QStringList names;
+    const QStringList files = QDir(kResourceFolder).entryList({kEditorPrefix + QStringLiteral("*.qm")});
+    for (const QString& file : files)
+        names << file.mid(kEditorPrefix.size()).chopped(3);
+    return names;
+}
+
+QString ChooseTranslation(const QStringList& wanted, const QStringList& available) {
+    for (const QString& language : wanted) {
+        if (IsEnglish(language))
+            return {};
+        const QLocale locale(language);
+        if (locale.language() == QLocale::C)
+            continue; // a language that Qt does not know
+        for (const QString& name : available) {
+            if (QLocale(name).name() == locale.name())
+                return name;
+        }
+        for (const QString& name : available) {
+            if (QLocale(name).language() == locale.language())
+                return name;
+        }
+    }
+    return {};
+}
+
+Translations::~Translations() {
+    remove();
+}
+
+QString Translations::Install(const QStringList& wanted) {
+    remove();
+    const QString chosen = ChooseTranslation(wanted, AvailableTranslations());
+    if (chosen.isEmpty())
+        return chosen;
+    if (editor_.load(kEditorPrefix + chosen, kResourceFolder))
+        QCoreApplication::installTranslator(&editor_);
+    const QString qtFile = QStringLiteral("qtbase_") + chosen;
+    const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    if (qt_.load(qtFile, besideProgram) ||
+        qt_.load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_);
+    return chosen;
+}
+
+void Translations::remove() {
+    QCoreApplication::removeTranslator(&editor_);
+    QCoreApplication::removeTranslator(&qt_);
+}
+
+} // namespace vexlorn
