@@ -24,6 +24,7 @@
 #include "editor/editor_controls.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_state_panel.h"
+#include "editor/keyboard_keeper.h"
 #include "editor/spoken_notice.h"
 #include "editor/spoken_values.h"
 #include "ui/app_icon.h"
@@ -57,8 +58,9 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_uniqu
     panel_ = std::make_unique<EditorStatePanel>(ui_->cboItem, ui_->txtAmount, ui_->txtCPoints, ui_->txtMoney,
                                                 ui_->chkJobs, ui_->vsItem);
     connectHandlers();
-    SpeakChangingValues(*ui_);
     notice_ = new SpokenNotice(this);
+    SpeakChangingValues(*ui_, notice_);
+    keyboardKeeper_ = new KeyboardKeeper(this);
     buildTabOrder();
     ui_->tbsOptions->tabBar()->setFocus();
 }

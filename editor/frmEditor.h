@@ -22,6 +22,7 @@ enum class SaveOutcome;
 class EditorStatePanel;
 class frmAbout;
 class SpokenNotice;
+class KeyboardKeeper;
 
 class frmEditor : public QMainWindow {
     Q_OBJECT
@@ -79,6 +80,7 @@ class frmEditor : public QMainWindow {
     QString stateFileName_;
     frmAbout* about_ = nullptr;
     SpokenNotice* notice_ = nullptr; // what a screen reader is told that the window does not show
+    KeyboardKeeper* keyboardKeeper_ = nullptr;
 };
 
 } // namespace vexlorn

@@ -17,6 +17,7 @@
 #include "editor/editor_controls.h"
 #include "editor/editor_state_panel.h"
 #include "editor/frmEditor.h"
+#include "editor/keyboard_keeper.h"
 #include "editor/spoken_notice.h"
 #include "state/load_save.h"
 #include "state/state_file_error.h"
@@ -111,6 +112,7 @@ void frmEditor::returnFromDialog(QWidget* focusBefore) {
         popup->close();
     activateWindow();
     raise();
+    keyboardKeeper_->takeActivation();
     if (focusBefore != nullptr && focusBefore->window() == this && focusBefore->isEnabled())
         focusBefore->setFocus();
 }

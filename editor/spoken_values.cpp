@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "editor/editor_controls.h"
+#include "editor/spoken_notice.h"
 
 namespace vexlorn {
 namespace {
@@ -23,12 +24,17 @@ QString SlotDescription(const QLabel* slotLabel, const QComboBox* list, const QL
 
 } // namespace
 
-void SpeakChangingValues(const EditorControls& ui) {
+void SpeakChangingValues(const EditorControls& ui, SpokenNotice* notice) {
     // A list that is closed tells a screen reader no entry of its own (Qt 6.4 offers no selection
-    // over the accessibility bus); its description does, and each change of it is spoken.
+    // over the accessibility bus): its description says it when the list gets the focus. A change
+    // of a description is not spoken (Qt 6.4 sends it without its text), so a change that the
+    // player makes in the list is said as a notice.
     QComboBox* list = ui.cboItem;
-    QObject::connect(list, &QComboBox::currentIndexChanged, list,
-                     [list] { list->setAccessibleDescription(list->currentText()); });
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, notice] {
+        list->setAccessibleDescription(list->currentText());
+        if (list->hasFocus())
+            notice->say(list->currentText());
+    });
 
     // One description per step, once the step has filled the list and the amount. An edit of either
     // while the scroller has no focus keeps it current for the next visit, unspoken.
@@ -36,7 +42,11 @@ void SpeakChangingValues(const EditorControls& ui) {
     auto describeSlot = [scroller, slotLabel = ui.lblItem, list, amount = ui.txtAmount] {
         scroller->setAccessibleDescription(SlotDescription(slotLabel, list, amount));
     };
-    QObject::connect(scroller, &QScrollBar::valueChanged, scroller, describeSlot);
+    QObject::connect(scroller, &QScrollBar::valueChanged, scroller, [scroller, describeSlot, notice] {
+        describeSlot();
+        if (scroller->hasFocus())
+            notice->say(scroller->accessibleDescription());
+    });
     auto describeSlotUnfocused = [scroller, describeSlot] {
         if (!scroller->hasFocus())
             describeSlot();

@@ -44,6 +44,9 @@ class SpokenValuesTest : public QObject {
         PutLittleEndian(bytes, CharacterByte(1, "ExpLow"), 0x86A0, 2);
         PutByte(bytes, CharacterByte(1, "ExpHigh"), 0x01);
         QVERIFY(LoadFixture(*editor_, path_, bytes));
+        // Only the active window's controls take the focus, which decides what is said at once.
+        editor_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor_.get()));
     }
     void cleanup() {
         editor_.reset();
@@ -119,23 +122,32 @@ class SpokenValuesTest : public QObject {
         QCOMPARE(labelled, 19); // every label but the slot's, whose list is read by its entry
     }
 
-    // The item list says its entry, at once and after every change.
-    void theItemListDescribesItsEntry() {
+    // The item list says its entry when it gets the focus, and each change that the player makes
+    // there is said at once; a change made from elsewhere (a step of the slot scroller) is not.
+    void theItemListTellsItsEntry() {
         auto* list = Control<QComboBox>(*editor_, "cboItem");
+        auto* notice = editor_->findChild<SpokenNotice*>();
         QCOMPARE(Accessible(list)->text(QAccessible::Description), QStringLiteral("28-Blood"));
-        list->setCurrentIndex(29);
+        Control<QScrollBar>(*editor_, "vsItem")->setValue(2);
         QCOMPARE(Accessible(list)->text(QAccessible::Description), QStringLiteral("29-Holy"));
+        QCOMPARE(notice->sentence(), QString());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(Accessible(list)->text(QAccessible::Description), QStringLiteral("30-Knife"));
+        QCOMPARE(notice->sentence(), QStringLiteral("30-Knife"));
     }
 
-    // A step of the slot scroller tells the slot, its item and its amount, at the scroller.
-    void theSlotScrollerDescribesWhatTheSlotHolds() {
+    // A step of the slot scroller tells the slot, its item and its amount, at the scroller and at once.
+    void theSlotScrollerTellsWhatTheSlotHolds() {
         auto* scroller = Control<QScrollBar>(*editor_, "vsItem");
+        auto* notice = editor_->findChild<SpokenNotice*>();
         QCOMPARE(Accessible(scroller)->text(QAccessible::Description),
                  QStringLiteral("Item #01: 28-Blood, amount 5"));
         scroller->setFocus();
-        scroller->setValue(2);
+        QTest::keyClick(scroller, Qt::Key_Down);
         QCOMPARE(Accessible(scroller)->text(QAccessible::Description),
                  QStringLiteral("Item #2: 29-Holy, amount 99"));
+        QCOMPARE(notice->sentence(), QStringLiteral("Item #2: 29-Holy, amount 99"));
         // An edit made elsewhere is told at the next visit.
         Control<QLineEdit>(*editor_, "txtAmount")->setFocus();
         TypeOver(Control<QLineEdit>(*editor_, "txtAmount"), QStringLiteral("7"));
