@@ -554,7 +554,18 @@ class CharacterPageTest : public QObject {
                      box ? QStringLiteral("0") : QStringLiteral("checked"));
         }
         QVERIFY(QDir().mkdir(folder));
-        const QByteArray saved = SaveAndReadBack(*editor, path);
+        // The file was never read, so the save asks first; Overwrite writes the party shown.
+        QString question;
+        WhenModalAppears<QMessageBox>([&question](QMessageBox* box) {
+            question = box->text();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QStringLiteral("&Overwrite"))
+                    button->click();
+            }
+        });
+        editor->mnuFileSave_Click();
+        QVERIFY2(question.startsWith(QStringLiteral("Vexlorn could not read")), qPrintable(question));
+        const QByteArray saved = ReadFile(path);
         const QByteArray zeros(kStateSize, '\0');
         QVERIFY2(saved == zeros, Difference(saved, zeros).constData());
     }
