@@ -6,6 +6,7 @@
 # (the caller's temporary folder), and the caller runs in a PID namespace of its own, so that nothing
 # outlives it. Sourced, after x_session.sh.
 # Needs Xvfb, dbus-daemon, at-spi2-core, orca, speech-dispatcher and python3-speechd.
+# shellcheck disable=SC2154,SC2034 # work and the limits come from the caller, which ends orca_pid
 
 orca_log="$work/orca.log"
 
@@ -29,7 +30,8 @@ start_x_server() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     poll "$start_limit" test -s "$work/display" || fail "the X server did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
     wait_until "$start_limit" "the X server on $DISPLAY" x_server_up
 }
 
