@@ -3,7 +3,8 @@
 # Installs what is missing, builds, and runs every test through CTest; then the whole tree built in
 # Release with gcc and with clang, 30 seconds of fuzzing per fuzz target, the whole suite again built with the
 # sanitizers, and the tests as Windows programs under Wine and the Windows download.
-#   ./test.sh [--quick] [ctest arguments]   --quick: the normal suite alone, without the package build
+#   ./test.sh [--quick] [ctest arguments]   --quick: the normal suite alone, without the package build and
+#   the screen-reader session
 # CTest runs the tests side by side, one per core; those that start an X server take turns.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,7 +12,7 @@ quick=false
 labels=()
 if [ "${1:-}" = "--quick" ]; then
   quick=true
-  labels=(--label-exclude package)
+  labels=(--label-exclude 'package|orca') # the package build, and the three minutes with a screen reader
   shift
 fi
 source scripts/ensure_packages.sh

@@ -39,7 +39,8 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     txtAbout->setObjectName(QStringLiteral("txtAbout"));
     txtAbout->setGeometry(Pixels(kAboutLayout.textLeft), Pixels(kAboutLayout.textTop),
                           Pixels(kAboutLayout.textWidth), Pixels(kAboutLayout.textHeight));
-    txtAbout->setReadOnly(true); // locked: it can be selected and copied, never changed
+    txtAbout->setAccessibleName(tr("Credits")); // what a screen reader calls the text box
+    txtAbout->setReadOnly(true);                // locked: it can be selected and copied, never changed
     txtAbout->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -19,10 +19,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "editor/accessible_factory.h"
 #include "editor/create_control.h"
 #include "editor/editor_controls.h"
 #include "editor/editor_layout.h"
 #include "editor/editor_state_panel.h"
+#include "editor/keyboard_keeper.h"
+#include "editor/spoken_notice.h"
+#include "editor/spoken_values.h"
 #include "ui/app_icon.h"
 #include "ui/twips.h"
 
@@ -40,6 +44,7 @@ QFont frmEditor::WindowFont() {
 }
 
 frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<EditorControls>()) {
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("frmEditor"));
     setWindowTitle(tr("Quendra (NES) Save State Editor v1.0"));
     setWindowIcon(AppIcon());
@@ -53,6 +58,9 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_uniqu
     panel_ = std::make_unique<EditorStatePanel>(ui_->cboItem, ui_->txtAmount, ui_->txtCPoints, ui_->txtMoney,
                                                 ui_->chkJobs, ui_->vsItem);
     connectHandlers();
+    notice_ = new SpokenNotice(this);
+    SpeakChangingValues(*ui_, notice_);
+    keyboardKeeper_ = new KeyboardKeeper(this);
     buildTabOrder();
     ui_->tbsOptions->tabBar()->setFocus();
 }
@@ -87,11 +95,17 @@ void frmEditor::buildControls() {
         }
         controls.Add(control);
     }
-    // A label may name a control that the table makes after it.
+    // A label may name a control that the table makes after it. A screen reader speaks a box's
+    // label in place of the box's own name, so the label carries that name for it; it still shows
+    // its caption.
     for (const ControlPlace& place : EditorLayout()) {
-        if (place.buddy != nullptr)
-            controls.Get<QLabel>(qPrintable(ObjectNameOf(place)))
-                ->setBuddy(controls.Find(QString::fromLatin1(place.buddy)));
+        if (place.buddy == nullptr)
+            continue;
+        auto* label = controls.Get<QLabel>(qPrintable(ObjectNameOf(place)));
+        QWidget* box = controls.Find(QString::fromLatin1(place.buddy));
+        label->setBuddy(box);
+        if (!box->accessibleName().isEmpty())
+            label->setAccessibleName(box->accessibleName());
     }
 
     ui_->tbsOptions = controls.Get<QTabWidget>("tbsOptions");

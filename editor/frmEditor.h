@@ -21,6 +21,8 @@ struct EditorControls;
 enum class SaveOutcome;
 class EditorStatePanel;
 class frmAbout;
+class SpokenNotice;
+class KeyboardKeeper;
 
 class frmEditor : public QMainWindow {
     Q_OBJECT
@@ -77,6 +79,8 @@ class frmEditor : public QMainWindow {
     // The file that the last confirmed Load named, which Save writes.
     QString stateFileName_;
     frmAbout* about_ = nullptr;
+    SpokenNotice* notice_ = nullptr; // what a screen reader is told that the window does not show
+    KeyboardKeeper* keyboardKeeper_ = nullptr;
 };
 
 } // namespace vexlorn

@@ -17,6 +17,8 @@
 #include "editor/editor_controls.h"
 #include "editor/editor_state_panel.h"
 #include "editor/frmEditor.h"
+#include "editor/keyboard_keeper.h"
+#include "editor/spoken_notice.h"
 #include "state/load_save.h"
 #include "state/state_file_error.h"
 
@@ -122,6 +124,7 @@ void frmEditor::returnFromDialog(QWidget* focusBefore) {
         popup->close();
     activateWindow();
     raise();
+    keyboardKeeper_->takeActivation();
     if (focusBefore != nullptr && focusBefore->window() == this && focusBefore->isEnabled())
         focusBefore->setFocus();
 }
@@ -165,13 +168,18 @@ void frmEditor::mnuFileSave_Click() {
     QWidget* focusBefore = QApplication::focusWidget();
     const std::filesystem::path path = StatePath(stateFileName_);
     try {
-        if (const SaveOutcome outcome = SaveState(path, image_, *panel_, kept_);
-            outcome != SaveOutcome::Done) {
+        SaveOutcome outcome = SaveState(path, image_, *panel_, kept_);
+        if (outcome != SaveOutcome::Done) {
             const bool overwrite = mayOverwrite(outcome);
             returnFromDialog(focusBefore);
-            if (overwrite)
-                (void)SaveState(path, image_, *panel_, kept_, IfFileChanged::Overwrite);
+            if (!overwrite)
+                return;
+            outcome = SaveState(path, image_, *panel_, kept_, IfFileChanged::Overwrite);
         }
+        // A failure shows a message box; a success changes nothing that can be seen, so a screen
+        // reader is told.
+        if (outcome == SaveOutcome::Done)
+            notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName_).fileName()));
     } catch (const ReloadAfterSaveError& error) {
         QMessageBox::warning(this, tr("Save"), Filled(ReloadFailureMessage(), stateFileName_, error));
         returnFromDialog(focusBefore);

@@ -21,6 +21,7 @@ vexlorn_test_packages=(
   e2fsprogs                             # chattr, for files that refuse writes even to root
   strace                                # saves killed or failed at each of their system calls
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 # the accessibility bus, read as a screen reader would
+  orca speech-dispatcher python3-speechd # a real screen reader, its speech logged through a silent module
   dpkg-dev file                         # the Debian package: dpkg-shlibdeps finds its dependencies
   lintian                               # the Debian package checked as the archive checks it
   desktop-file-utils appstream          # validators of the desktop entry and metainfo

@@ -115,7 +115,8 @@ class AccessibilityTest : public QObject {
         QWidget* rightBox = Control<QLineEdit>(*editor_, qPrintable(right));
         const QList<QAccessibleInterface*> labels = LabelsOf(leftBox);
         QCOMPARE(labels.size(), 1);
-        const QString word = labels.first()->text(QAccessible::Name).remove(QLatin1Char(':'));
+        // The caption that the label shows: its accessible name is the left box's whole name.
+        const QString word = WordOf(qobject_cast<QLabel*>(labels.first()->object()));
         QCOMPARE(AccessibleName(leftBox), word + QStringLiteral(", left box"));
         QCOMPARE(AccessibleName(rightBox), word + QStringLiteral(", right box"));
     }

@@ -1,0 +1,230 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A blind player's keyboard session with a real screen reader: Orca runs headless on a private desktop
+# (screen_reader_desktop.sh) and every stop of the session is checked against what Orca spoke, read from
+# its debug log: the control's name and its whole value. It loads a state file through the open dialog,
+# Tabs through every stop of the character page and of the items tab, moves between the characters, steps
+# the item list and the slot scroller, saves, opens About and the File menu; then it loads ten times in a
+# row, and the keyboard must be back in the window after each. Starts and ends everything itself, in a
+# PID namespace of its own; writes what Orca said at each stop to orca_transcript.txt in VEXLORN_SHOT_DIR
+# (or the temporary folder).
+# Usage: orca_session.sh path/to/vexlorn path/to/file_layout.sh
+# Needs what x_session.sh and screen_reader_desktop.sh need, and unshare (util-linux).
+# shellcheck disable=SC2154 # kCharacters and the layout's other names come from file_layout.sh
+set -euo pipefail
+
+if [ "${VEXLORN_OWN_PID_NAMESPACE:-}" != 1 ]; then
+    # Every process that the session starts (daemons that leave their parent too) ends with it.
+    user_namespace=()
+    [ "$(id -u)" -eq 0 ] || user_namespace=(--user --map-root-user)
+    VEXLORN_OWN_PID_NAMESPACE=1 exec unshare "${user_namespace[@]}" --pid --fork --kill-child --mount-proc \
+        "$0" "$@"
+fi
+
+program=$1
+# shellcheck source=/dev/null # written by the build
+source "$2"
+work=$(mktemp -d)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/x_session.sh"
+source "$here/screen_reader_desktop.sh"
+transcript="${VEXLORN_SHOT_DIR:-$work}/orca_transcript.txt"
+cleanup() {
+    local status=$?
+    # Whatever is left ends with this namespace; the X server is ended first, so that it cleans up.
+    kill "${editor_pid:-}" "${orca_pid:-}" "${wm_pid:-}" 2>/dev/null || true
+    if [ "$status" != 0 ] && [ -n "${VEXLORN_SHOT_DIR:-}" ]; then
+        # What Orca and the program logged, to tell why.
+        cp "$orca_log" "$VEXLORN_SHOT_DIR/orca_session_failure_orca.log" 2>/dev/null || true
+        cp "$work/program.log" "$VEXLORN_SHOT_DIR/orca_session_failure_program.log" 2>/dev/null || true
+    fi
+    stop_x_server
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- What Orca said, stop by stop ------------------------------------------------------------------------
+
+mark=0
+spoken_since_mark() { spoken | tail -n +$((mark + 1)); }
+# heard <utterance>...: Orca has spoken each, whole, one after the other, since the mark.
+heard() {
+    local rest line
+    rest=$(spoken_since_mark)
+    for utterance in "$@"; do
+        line=$(printf '%s\n' "$rest" | grep -nxF -m1 -- "$utterance" | cut -d: -f1) || return 1
+        rest=$(printf '%s\n' "$rest" | tail -n +$((line + 1)))
+    done
+}
+# press <keys>: presses the keys (xdotool's names) as a person does. A modifier goes down first and the
+# key follows once Orca has echoed the modifier: a person's fingers are that slow, xdotool's are not.
+# With a screen reader running, Qt hands every key to it before the program sees it, but matches a
+# shortcut at once; an Alt pressed in the same instant as its letter then reaches the menu bar after
+# the menu that the letter opened, and closes it again.
+press() {
+    local keys=$1 modifier key
+    case "$keys" in
+    alt+* | ctrl+* | shift+*)
+        modifier=${keys%%+*} key=${keys#*+}
+        local echo="left $modifier "
+        [ "$modifier" = ctrl ] && echo="left control "
+        xdotool keydown "$modifier"
+        poll "$step_limit" heard "$echo" || { xdotool keyup "$modifier"; fail "Orca did not echo $modifier"; }
+        xdotool key "$key" keyup "$modifier"
+        ;;
+    *) xdotool key --clearmodifiers "$keys" ;;
+    esac
+}
+# stop <keys> <utterance>...: presses the keys and waits until Orca has spoken the utterances; a failure
+# names what Orca said instead.
+stop() {
+    local keys=$1
+    shift
+    mark=$(spoken | wc -l)
+    press "$keys"
+    poll "$step_limit" heard "$@" ||
+        fail "after $keys Orca was to say \"$(printf '%s | ' "$@")\" but said \"$(spoken_since_mark | paste -sd'|')\""
+    printf '%s\t%s\n' "$keys" "$(spoken_since_mark | paste -sd'|' | sed 's/|/ | /g')" >>"$transcript"
+}
+
+# --- A state file with a value of its own in every box -----------------------------------------------------
+
+put_byte() { printf "\\$(printf '%03o' "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
+state="$work/party.st0"
+head -c "$kHead" /dev/zero >"$state"
+field() { put_byte "$state" $((kCharacters + $1)) "$2"; }
+field "$kFieldJob" 173
+field "$kFieldLevel" 8
+field "$kFieldExpLow" 0xA0
+field $((kFieldExpLow + 1)) 0x86
+field "$kFieldExpHigh" 1
+field "$kFieldHPL" 0x0F # 9999
+field $((kFieldHPL + 1)) 0x27
+field "$kFieldHPR" 0xD2 # 1234
+field $((kFieldHPR + 1)) 0x04
+field "$kFieldSkill" 42
+field "$kFieldSTRL" 11
+field "$kFieldSTRR" 12
+field "$kFieldAGIL" 21
+field "$kFieldAGIR" 22
+field "$kFieldVITL" 31
+field "$kFieldVITR" 32
+field "$kFieldINTL" 41
+field "$kFieldINTR" 42
+field "$kFieldSPTL" 8
+field "$kFieldSPTR" 52
+field "$kFieldATKL" 61
+field "$kFieldATKR" 62
+field "$kFieldGRDL" 71
+field "$kFieldGRDR" 72
+field "$kFieldMagEvd" 81
+field "$kFieldMagDef" 82
+field "$kFieldHit" 99
+field "$kFieldEvd" 100
+put_byte "$state" $((kCharacters + kRecord + kFieldJob)) 5 # the second character
+put_byte "$state" "$kCPoints" 12
+for i in 0 1 2 3; do put_byte "$state" $((kMoney + i)) $(((9999999 >> (8 * i)) & 255)); done
+put_byte "$state" "$kItemIds" 28
+put_byte "$state" $((kItemIds + 1)) 29
+put_byte "$state" "$kItemAmounts" 5
+put_byte "$state" $((kItemAmounts + 1)) 99
+
+# --- The desktop, the screen reader and the program ---------------------------------------------------------
+
+make_private_home
+start_x_server
+start_window_manager
+start_screen_reader
+: >"$transcript"
+mark=$(spoken | wc -l)
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+editor_pid=$!
+wait_until "$start_limit" "the editor window \"$editor_title\"" found editor NORMAL none "$editor_title"
+wait_until "$step_limit" "the keyboard on the new editor window" keyboard_on "$editor"
+poll "$start_limit" heard "$editor_title frame." ||
+    fail "Orca did not announce the new window: it said \"$(spoken_since_mark | paste -sd'|')\""
+
+# load <what>: File, Load by Ctrl+O, the file's name typed once Orca has read the dialog's name box, Return;
+# then the dialog is gone, the keyboard is back on the editor and Orca is back on the character tabs.
+load() {
+    stop ctrl+o "File name: text."
+    found dialog DIALOG "$editor" "$dialog_title" || fail "$1: Ctrl+O showed no file dialog over the editor"
+    xdotool type --delay 20 "$state"
+    stop Return "P.1 page tab list."
+    wait_until "$step_limit" "$1: the file dialog to close" not_shown "$dialog"
+    wait_until "$step_limit" "$1: no popup of the file dialog left" only_editor_shown
+    wait_until "$step_limit" "$1: the keyboard back on the editor" keyboard_on "$editor"
+}
+
+load "the first load"
+
+# --- The character page, every stop of P.1 ------------------------------------------------------------------
+stop Tab "Job text." "173 selected."
+stop Tab "Level text." "8 selected." "experience 100000."
+stop Tab "No Ailments check box checked."
+stop Tab "HP, left box text." " 4 9 characters selected."
+stop Tab "HP, right box text." "1234 selected."
+stop Tab "Skill text." "42 selected."
+stop Tab "STR, left box text." "11 selected."
+stop Tab "STR, right box text." "12 selected."
+stop Tab "AGI, left box text." "21 selected."
+stop Tab "AGI, right box text." "22 selected."
+stop Tab "VIT, left box text." "31 selected."
+stop Tab "VIT, right box text." "32 selected."
+stop Tab "INT, left box text." "41 selected."
+stop Tab "INT, right box text." "42 selected."
+stop Tab "SPT, left box text." "8 selected."
+stop Tab "SPT, right box text." "52 selected."
+stop Tab "ATK, left box text." "61 selected."
+stop Tab "ATK, right box text." "62 selected."
+stop Tab "GRD, left box text." "71 selected."
+stop Tab "GRD, right box text." "72 selected."
+stop Tab "MagEvd %, magic evasion text." "81 selected."
+stop Tab "MagDef, magic defence text." "82 selected."
+stop Tab "Hit % text." "99 selected."
+stop Tab "Evd %, evasion text." "100 selected."
+
+# --- The items tab, every stop ---------------------------------------------------------------------------------
+stop Tab "Misc. page tab list."
+stop Tab "C Points text." "12 selected."
+stop Tab "Money text." " 7 9 characters selected."
+stop Tab "Item #01: combo box." "28-Blood."
+stop Down "notification 29-Holy."
+stop Up "notification 28-Blood."
+stop Tab "Inventory slot scroll bar 1." "Item #01: 28-Blood, amount 5."
+stop Down "notification Item #2: 29-Holy, amount 99."
+stop Up "notification Item #1: 28-Blood, amount 5."
+stop Tab "Have All Jobs check box not checked."
+stop Tab "Amount text." "5 selected."
+
+# --- The character tabs ---------------------------------------------------------------------------------------
+stop Tab "P.1 page tab list."
+stop Right "P.2 page tab."
+stop Tab "Job text." "5 selected."
+stop shift+Tab "P.2 page tab list."
+stop Left "P.1 page tab."
+
+# --- Save, About, the File menu -------------------------------------------------------------------------------
+stop ctrl+s "notification Saved party.st0."
+stop alt+a "About Quendra (NES) Editor dialog." "Credits read only text." "Quendra(NES) by:"
+stop Escape "P.1 page tab list."
+stop alt+f "Load."
+stop Down "Save."
+stop Down "Exit."
+stop Escape "File."
+stop Escape "P.1 page tab list."
+
+# --- Ten loads in a row ------------------------------------------------------------------------------------------
+for load_number in $(seq 10); do
+    load "load $load_number of 10"
+    stop Tab "Job text." "173 selected."
+    stop shift+Tab "P.1 page tab list."
+done
+
+stop alt+f "Load."
+xdotool key e
+wait_until "$step_limit" "File, Exit to end the program" editor_ended
+status=0
+wait "$editor_pid" || status=$?
+[ "$status" = 0 ] || fail "the program ended with exit status $status after File, Exit"
+echo "orca session: 1 passed, 0 failed"
