@@ -12,7 +12,7 @@ quick=false
 labels=()
 if [ "${1:-}" = "--quick" ]; then
   quick=true
-  labels=(--label-exclude 'package|orca') # the package build, and the three minutes with a screen reader
+  labels=(--label-exclude 'package|orca') # the package build, and the minutes with a screen reader
   shift
 fi
 source scripts/ensure_packages.sh

@@ -9,15 +9,18 @@
 namespace vexlorn {
 
 KeyboardKeeper::KeyboardKeeper(QWidget* window) : QObject(window), window_(window) {
-    qApp->installEventFilter(this);
-    // The system's answer can also come once the popup has gone.
+    // Looked at once the toolkit has handled the change, popups included.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
         QMetaObject::invokeMethod(this, &KeyboardKeeper::takeActivation, Qt::QueuedConnection);
     });
 }
 
 void KeyboardKeeper::takeActivation() {
-    if (QApplication::activePopupWidget() != nullptr || QApplication::activeWindow() == window_)
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->installEventFilter(this); // looked at again once it has gone
+        return;
+    }
+    if (QApplication::activeWindow() == window_)
         return;
     if (QGuiApplication::focusWindow() != nullptr &&
         QGuiApplication::focusWindow() == window_->windowHandle())
@@ -25,8 +28,8 @@ void KeyboardKeeper::takeActivation() {
 }
 
 bool KeyboardKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->windowType() == Qt::Popup) {
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
         // Once the popup has left the toolkit's list of open popups.
         QMetaObject::invokeMethod(this, &KeyboardKeeper::takeActivation, Qt::QueuedConnection);
     }

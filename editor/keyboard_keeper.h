@@ -14,7 +14,7 @@ namespace vexlorn {
 
 class KeyboardKeeper : public QObject {
   public:
-    // Watches the program's popups for the window's life.
+    // Watches the system's focus, and each popup that is open meanwhile, for the window's life.
     explicit KeyboardKeeper(QWidget* window);
 
     // Makes the window active if the system has given it the keyboard and no popup is open.

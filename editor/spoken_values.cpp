@@ -2,10 +2,13 @@
 #include "editor/spoken_values.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QScrollBar>
+#include <functional>
+#include <utility>
 
 #include "editor/editor_controls.h"
 #include "editor/spoken_notice.h"
@@ -22,42 +25,61 @@ QString SlotDescription(const QLabel* slotLabel, const QComboBox* list, const QL
     return QObject::tr("%1: %2, amount %3").arg(caption, list->currentText(), amount->text());
 }
 
+// Sets a control's description as it gets the focus, when a screen reader reads it, and again at a
+// change that the player makes there; a change made from elsewhere (the page fill, a step of the
+// slots seen from the list) costs nothing but a look at the focus.
+class DescribedOnFocus : public QObject {
+  public:
+    DescribedOnFocus(QWidget* control, std::function<QString()> describe)
+        : QObject(control), control_(control), describe_(std::move(describe)) {
+        control->installEventFilter(this);
+    }
+
+    // Describes the control now, and says the description when the player changed it here.
+    void changed(SpokenNotice* notice) {
+        if (!control_->hasFocus())
+            return;
+        describe();
+        notice->say(control_->accessibleDescription());
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Before the screen reader, which hears of the focus first, asks for the description.
+        if (event->type() == QEvent::FocusIn)
+            describe();
+        return false;
+    }
+
+  private:
+    void describe() { control_->setAccessibleDescription(describe_()); }
+
+    QWidget* control_;
+    std::function<QString()> describe_;
+};
+
 } // namespace
 
 void SpeakChangingValues(const EditorControls& ui, SpokenNotice* notice) {
     // A list that is closed tells a screen reader no entry of its own (Qt 6.4 offers no selection
-    // over the accessibility bus): its description says it when the list gets the focus. A change
-    // of a description is not spoken (Qt 6.4 sends it without its text), so a change that the
-    // player makes in the list is said as a notice.
+    // over the accessibility bus): its description says it. A change of a description is not
+    // spoken (Qt 6.4 sends it without its text), so a change that the player makes in the list is
+    // said as a notice.
     QComboBox* list = ui.cboItem;
-    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, notice] {
-        list->setAccessibleDescription(list->currentText());
-        if (list->hasFocus())
-            notice->say(list->currentText());
-    });
+    auto* listEntry = new DescribedOnFocus(list, [list] { return list->currentText(); });
+    QObject::connect(list, &QComboBox::currentIndexChanged, listEntry,
+                     [listEntry, notice] { listEntry->changed(notice); });
 
-    // One description per step, once the step has filled the list and the amount. An edit of either
-    // while the scroller has no focus keeps it current for the next visit, unspoken.
+    // The slot, its item and its amount, once a step has filled the list and the amount.
     QScrollBar* scroller = ui.vsItem;
-    auto describeSlot = [scroller, slotLabel = ui.lblItem, list, amount = ui.txtAmount] {
-        scroller->setAccessibleDescription(SlotDescription(slotLabel, list, amount));
-    };
-    QObject::connect(scroller, &QScrollBar::valueChanged, scroller, [scroller, describeSlot, notice] {
-        describeSlot();
-        if (scroller->hasFocus())
-            notice->say(scroller->accessibleDescription());
+    auto* slot = new DescribedOnFocus(scroller, [slotLabel = ui.lblItem, list, amount = ui.txtAmount] {
+        return SlotDescription(slotLabel, list, amount);
     });
-    auto describeSlotUnfocused = [scroller, describeSlot] {
-        if (!scroller->hasFocus())
-            describeSlot();
-    };
-    QObject::connect(list, &QComboBox::currentIndexChanged, scroller, describeSlotUnfocused);
-    QObject::connect(ui.txtAmount, &QLineEdit::textChanged, scroller, describeSlotUnfocused);
+    QObject::connect(scroller, &QScrollBar::valueChanged, slot, [slot, notice] { slot->changed(notice); });
 
     // The experience box is greyed and never takes the keyboard; the level, beside it, says it.
-    QLineEdit* level = ui.byName.Get<QLineEdit>("txtLevel");
-    QObject::connect(ui.txtExp, &QLineEdit::textChanged, level, [level](const QString& experience) {
-        level->setAccessibleDescription(QObject::tr("experience %1").arg(experience));
+    new DescribedOnFocus(ui.byName.Get<QLineEdit>("txtLevel"), [experience = ui.txtExp] {
+        return QObject::tr("experience %1").arg(experience->text());
     });
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What screen readers say beyond each control's name, kept current as the values change: the item
-// list's entry, what the inventory slot holds, the experience beside the level, in descriptions
-// that are spoken with the control; a change that the player makes at the list or the slot
-// scroller is said at once. The window looks the same.
+// What screen readers say beyond each control's name: the item list's entry, what the inventory
+// slot holds, the experience beside the level, in descriptions that are spoken with the control
+// when it gets the focus; a change that the player makes at the list or the slot scroller is said
+// at once. The window looks the same.
 #pragma once
 
 namespace vexlorn {

@@ -44,7 +44,7 @@ class SpokenValuesTest : public QObject {
         PutLittleEndian(bytes, CharacterByte(1, "ExpLow"), 0x86A0, 2);
         PutByte(bytes, CharacterByte(1, "ExpHigh"), 0x01);
         QVERIFY(LoadFixture(*editor_, path_, bytes));
-        // Only the active window's controls take the focus, which decides what is said at once.
+        // Only the active window's controls take the focus, which decides what is said.
         editor_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor_.get()));
     }
@@ -127,30 +127,31 @@ class SpokenValuesTest : public QObject {
     void theItemListTellsItsEntry() {
         auto* list = Control<QComboBox>(*editor_, "cboItem");
         auto* notice = editor_->findChild<SpokenNotice*>();
-        QCOMPARE(Accessible(list)->text(QAccessible::Description), QStringLiteral("28-Blood"));
         Control<QScrollBar>(*editor_, "vsItem")->setValue(2);
-        QCOMPARE(Accessible(list)->text(QAccessible::Description), QStringLiteral("29-Holy"));
         QCOMPARE(notice->sentence(), QString());
         list->setFocus();
+        QCOMPARE(Accessible(list)->text(QAccessible::Description), QStringLiteral("29-Holy"));
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(Accessible(list)->text(QAccessible::Description), QStringLiteral("30-Knife"));
         QCOMPARE(notice->sentence(), QStringLiteral("30-Knife"));
     }
 
-    // A step of the slot scroller tells the slot, its item and its amount, at the scroller and at once.
+    // The slot scroller tells the slot, its item and its amount when it gets the focus, and a step
+    // there at once; an edit made elsewhere is told at the next visit.
     void theSlotScrollerTellsWhatTheSlotHolds() {
         auto* scroller = Control<QScrollBar>(*editor_, "vsItem");
         auto* notice = editor_->findChild<SpokenNotice*>();
+        scroller->setFocus();
         QCOMPARE(Accessible(scroller)->text(QAccessible::Description),
                  QStringLiteral("Item #01: 28-Blood, amount 5"));
-        scroller->setFocus();
         QTest::keyClick(scroller, Qt::Key_Down);
         QCOMPARE(Accessible(scroller)->text(QAccessible::Description),
                  QStringLiteral("Item #2: 29-Holy, amount 99"));
         QCOMPARE(notice->sentence(), QStringLiteral("Item #2: 29-Holy, amount 99"));
-        // An edit made elsewhere is told at the next visit.
-        Control<QLineEdit>(*editor_, "txtAmount")->setFocus();
-        TypeOver(Control<QLineEdit>(*editor_, "txtAmount"), QStringLiteral("7"));
+        auto* amount = Control<QLineEdit>(*editor_, "txtAmount");
+        amount->setFocus();
+        TypeOver(amount, QStringLiteral("7"));
+        scroller->setFocus();
         QCOMPARE(Accessible(scroller)->text(QAccessible::Description),
                  QStringLiteral("Item #2: 29-Holy, amount 7"));
     }
@@ -158,8 +159,9 @@ class SpokenValuesTest : public QObject {
     // The experience stays greyed and out of the tab order; the level beside it says it.
     void theLevelTellsTheGreyedExperience() {
         QVERIFY(!Control<QLineEdit>(*editor_, "txtExp")->isEnabled());
-        QCOMPARE(Accessible(Control<QLineEdit>(*editor_, "txtLevel"))->text(QAccessible::Description),
-                 QStringLiteral("experience 100000"));
+        auto* level = Control<QLineEdit>(*editor_, "txtLevel");
+        level->setFocus();
+        QCOMPARE(Accessible(level)->text(QAccessible::Description), QStringLiteral("experience 100000"));
         QCOMPARE(Accessible(Control<QLineEdit>(*editor_, "txtExp"))->text(QAccessible::Value),
                  QStringLiteral("100000"));
     }
