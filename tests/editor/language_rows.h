@@ -5,9 +5,7 @@
 
 #include <QStringList>
 #include <QTest>
-#include <memory>
 
-#include "editor_test_support.h"
 #include "translations/translations.h"
 
 namespace vexlorn::testing {

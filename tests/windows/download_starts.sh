@@ -15,6 +15,8 @@ source "$(dirname "$0")/../e2e/x_session.sh"
 
 unzip -q "$zip" -d "$work/unpacked"
 folder=$(echo "$work"/unpacked/*/)
+# Qt's translations of its dialogs lie beside the program, where it looks for them.
+ls "$folder"/translations/qtbase_*.qm >/dev/null 2>&1 || fail "the download carries no translation of Qt's dialogs"
 before=$(cd "$folder" && find . | sort)
 # About sends the player to the README beside the program.
 [ -f "$folder/README.md" ] || fail "no README.md beside vexlorn.exe, which About names"
