@@ -60,8 +60,14 @@ class AboutWindowTest : public QObject {
         QVERIFY(!text.contains(QLatin1Char('@')) && !text.contains(QStringLiteral("http")));
     }
 
-    // With no translation installed, the credits read as they always have, byte for byte.
+    // With no translation installed, the credits read as they always have, byte for byte; the last line
+    // names where the guide is on the system that the program runs on.
     void untranslatedTextIsTheEnglishOne() {
+#ifdef _WIN32
+        const char* const docs = "README.md";
+#else
+        const char* const docs = "/usr/share/doc/vexlorn";
+#endif
         QCOMPARE(AboutText(), QStringLiteral("Quendra(NES) by:\r\n"
                                              "\r\n"
                                              "Programming: The Vexlorn authors\r\n"
@@ -69,7 +75,8 @@ class AboutWindowTest : public QObject {
                                              "\r\n"
                                              "Vexlorn " VEXLORN_VERSION ", a save state editor\r\n"
                                              "Mail: see the project's tracker\r\n"
-                                             "Docs: /usr/share/doc/vexlorn\r\n"));
+                                             "Docs: ") +
+                                  QLatin1String(docs) + QStringLiteral("\r\n"));
     }
 
     void isModalFixedAndCentredOnTheEditor() {
