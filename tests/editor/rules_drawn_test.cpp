@@ -21,7 +21,8 @@ namespace {
 std::unique_ptr<frmEditor> ShownEditor() {
     auto editor = std::make_unique<frmEditor>();
     ShowCentredOnScreen(*editor);
-    if (!QTest::qWaitForWindowExposed(editor.get()))
+    // Wine may take a while to show a window in a new prefix on a busy machine.
+    if (!QTest::qWaitForWindowExposed(editor.get(), 60000))
         QTest::qFail("the editor window was never shown", __FILE__, __LINE__);
     return editor;
 }
@@ -56,7 +57,7 @@ class RulesDrawnTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!(shot = editor->screen()->grabWindow(editor->winId()).toImage()).isNull() &&
                                      shot.pixelColor(shot.width() / 2, shot.height() / 2) !=
                                          QColor(Qt::black),
-                                 10000);
+                                 60000);
         const qreal scale = editor->devicePixelRatioF();
         const QRect logical(line->mapTo(editor.get(), QPoint(0, 0)), line->size());
         const QColor background = page->palette().color(page->backgroundRole());
