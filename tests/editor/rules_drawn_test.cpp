@@ -2,10 +2,13 @@
 // The character page's two rules are drawn at the display scale that the test runs at: CTest runs it at
 // each scale that Windows offers (QT_SCALE_FACTOR on Linux; the Wine prefix's dots per inch under Wine),
 // and the scale named in VEXLORN_EXPECTED_SCALE must be the window's, so that no run passes at 100 % alone.
-#include <QGuiApplication>
+// Each style that Qt offers on the system draws them: Windows' own falls back to the plain "Windows" style
+// where no visual theme is active, and that one lost a frame's thin line at 125 %.
+#include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "app/show_centred.h"
@@ -42,12 +45,19 @@ class RulesDrawnTest : public QObject {
     }
 
     void everyRuleIsDrawnAlongItsWholeWidth_data() {
+        QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("rule");
-        QTest::newRow("the first rule") << QStringLiteral("Line1_0");
-        QTest::newRow("the second rule") << QStringLiteral("Line1_1");
+        for (const QString& style : QStyleFactory::keys()) {
+            QTest::addRow("the first rule, %s style", qPrintable(style))
+                << style << QStringLiteral("Line1_0");
+            QTest::addRow("the second rule, %s style", qPrintable(style))
+                << style << QStringLiteral("Line1_1");
+        }
     }
     void everyRuleIsDrawnAlongItsWholeWidth() {
+        QFETCH(QString, style);
         QFETCH(QString, rule);
+        QApplication::setStyle(style);
         auto editor = ShownEditor();
         QWidget* page = Control(*editor, "picOptions");
         const auto* line = Control(*editor, qPrintable(rule));
