@@ -6,7 +6,7 @@
 #include "vexlorn_version.h"
 
 #ifdef _WIN32
-#define VEXLORN_DOCS "README.md"
+#define VEXLORN_DOCS "guide.md"
 #else
 #define VEXLORN_DOCS "/usr/share/doc/vexlorn"
 #endif

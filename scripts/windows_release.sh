@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the player's Windows download: the editor built in Release with MinGW-w64 against the Qt for Windows
-# that scripts/windows_qt.sh builds (once per machine), stripped, with the DLLs, plugins, licences and README
-# beside it, zipped. Its own build folder, build/windows-release, holds nothing but the program; the tests'
+# that scripts/windows_qt.sh builds (once per machine), stripped, with the DLLs, plugins, licences, README and
+# guide beside it, zipped. Its own build folder, build/windows-release, holds nothing but the program; the tests'
 # unoptimised build stays in build/windows. Prints the zip's path as its last line.
 #   scripts/windows_release.sh
 set -euo pipefail

@@ -64,7 +64,7 @@ class AboutWindowTest : public QObject {
     // names where the guide is on the system that the program runs on.
     void untranslatedTextIsTheEnglishOne() {
 #ifdef _WIN32
-        const char* const docs = "README.md";
+        const char* const docs = "guide.md";
 #else
         const char* const docs = "/usr/share/doc/vexlorn";
 #endif

@@ -3,7 +3,8 @@
 # Checks the Debian package as a player's machine gets it. One check per call:
 #   package_test.sh build BUILD_DIR DEB    the package target builds and makes DEB
 #   package_test.sh contents DEB VERSION   dpkg-deb -x holds the program, the entry, the metainfo, the icons,
-#                                          the README that About points to and the licence; DEB is VERSION
+#                                          the README, the guide that About points to and the licence; DEB is
+#                                          VERSION
 #   package_test.sh validators DEB         desktop-file-validate and appstreamcli pass on what it installs
 #   package_test.sh lintian DEB            lintian reports no error and no warning
 #   package_test.sh starts DEB SHOT_DIR LAYOUT
@@ -55,6 +56,7 @@ check_contents() {
     usr/share/man/man1/vexlorn.1.gz
     usr/share/doc/vexlorn/changelog.gz
     usr/share/doc/vexlorn/README.md.gz
+    usr/share/doc/vexlorn/guide.md.gz
     usr/share/doc/vexlorn/copyright
   )
   for size in "${icon_sizes[@]}"; do
@@ -77,12 +79,12 @@ check_contents() {
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not launch $app_id.desktop"
 
-  # About names the folder where the README is installed: the program keeps it apart from the line's words,
-  # which are translated.
+  # About names the folder where the player's guide is installed: the program keeps it apart from the line's
+  # words, which are translated.
   local docs
   docs=$(grep -m1 -aoE '/usr/share/doc/[[:alnum:]._+-]+' "$root/usr/bin/vexlorn") ||
     fail "the program's About text names no folder of documents"
-  [ -f "$root$docs/README.md.gz" ] || fail "About points to $docs, where the package installs no README"
+  [ -f "$root$docs/guide.md.gz" ] || fail "About points to $docs, where the package installs no guide.md.gz"
   grep -q '^License: GPL-3+$' "$root/usr/share/doc/vexlorn/copyright" || fail "the copyright file names no GPL-3+"
 
   # The release written once, in project(): the package, the metainfo and the manual page carry it.

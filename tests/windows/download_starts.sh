@@ -18,8 +18,8 @@ folder=$(echo "$work"/unpacked/*/)
 # Qt's translations of its dialogs lie beside the program, where it looks for them.
 ls "$folder"/translations/qtbase_*.qm >/dev/null 2>&1 || fail "the download carries no translation of Qt's dialogs"
 before=$(cd "$folder" && find . | sort)
-# About sends the player to the README beside the program.
-[ -f "$folder/README.md" ] || fail "no README.md beside vexlorn.exe, which About names"
+# About sends the player to the guide beside the program.
+[ -f "$folder/guide.md" ] || fail "no guide.md beside vexlorn.exe, which About names"
 
 "$wine" wineboot --init
 start_window_manager
