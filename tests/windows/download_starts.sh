@@ -5,7 +5,7 @@
 # manager. It must show the editor's window with the program's icon, write no file into its folder, and end
 # when the window is closed. Leaves a screenshot of the window in VEXLORN_SHOT_DIR when that is set.
 # WINEDEBUG and WINEDLLOVERRIDES come from the test (tests/windows/wine.cmake).
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" download_starts.sh WINE vexlorn-<version>-win64.zip
+#   download_starts.sh WINE vexlorn-<version>-win64.zip   (on the X server that its test starts)
 set -euo pipefail
 wine=$1 zip=$2
 work=$(mktemp -d)

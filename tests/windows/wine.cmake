@@ -39,5 +39,4 @@ endfunction()
 # The command that runs a QtTest program under Wine on an X server of its own, its results printed (see
 # run_qtest.sh).
 find_program(XVFB_RUN xvfb-run REQUIRED)
-set(VEXLORN_WINE_QTEST ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" ${CMAKE_CURRENT_LIST_DIR}/run_qtest.sh
-    ${VEXLORN_WINE})
+set(VEXLORN_WINE_QTEST ${VEXLORN_X_SERVER} ${CMAKE_CURRENT_LIST_DIR}/run_qtest.sh ${VEXLORN_WINE})
