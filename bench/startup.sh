@@ -6,7 +6,8 @@
 # editor/baseline, pair by pair. The baseline is the window with one control of each kind that the
 # editor shows (bench/one_of_each_window), its floor; build/bench/bare_window, a window with no
 # controls, is the other baseline.
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24" bench/startup.sh [build/vexlorn] [build/bench/one_of_each_window] [runs]
+# Usage, on an X server with the tests' screen (VEXLORN_TEST_SCREEN in tests/CMakeLists.txt):
+#   xvfb-run -a -s "-screen 0 SCREEN" bench/startup.sh [build/vexlorn] [build/bench/one_of_each_window] [runs]
 # The first program may be given with its arguments, as one word: "build/bench/one_of_each_window 641x252".
 set -euo pipefail
 source "$(dirname "$0")/wait_for_window.sh"

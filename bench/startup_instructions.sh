@@ -6,7 +6,8 @@
 # bench/startup.sh; build/bench/bare_window is the other.
 # The kernel's share of a start (mapping the libraries, page faults) is not counted here, so this
 # ratio runs higher than the CPU-time ratio of bench/startup.sh.
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24" bench/startup_instructions.sh [build/vexlorn] [build/bench/one_of_each_window] [WIDTHxHEIGHT]
+# Usage, on an X server with the tests' screen (VEXLORN_TEST_SCREEN in tests/CMakeLists.txt):
+#   xvfb-run -a -s "-screen 0 SCREEN" bench/startup_instructions.sh [build/vexlorn] [build/bench/one_of_each_window] [WIDTHxHEIGHT]
 # The first program may be given with its arguments, as one word: "build/bench/one_of_each_window 641x252".
 set -euo pipefail
 source "$(dirname "$0")/wait_for_window.sh"

@@ -6,8 +6,8 @@
 # offsets of the tests' layout table (the build writes it as shell assignments: file_layout.sh).
 # Every step waits for what the user would see (a window shown or gone, the keyboard on a
 # window, a byte in the file), each with a time limit and its own failure message.
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" keyboard_session.sh [--wine WINE] \
-#        [--locale LOCALE TRANSLATIONS] path/to/vexlorn path/to/file_layout.sh
+# Usage, on the X server and with the environment that its test gives it (tests/CMakeLists.txt):
+#   keyboard_session.sh [--wine WINE] [--locale LOCALE TRANSLATIONS] path/to/vexlorn path/to/file_layout.sh
 #   --wine: the program is the Windows one, run by WINE (in the prefix that WINEPREFIX names); the player
 #   types the file's Windows name, on the drive Z: that Wine gives the Unix tree.
 #   --locale: the program starts in that locale (de_DE.UTF-8), as a desktop set to it starts it, and the

@@ -5,8 +5,8 @@
 # the C locale or a language without a translation comes first. Each case reads the window's title from
 # the X server. For each translation it loads a state file through the file dialog and leaves a picture
 # of the window, <shots>/vexlorn-window-<language>.png (docs/ holds copies).
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" languages.sh path/to/vexlorn translations/ \
-#        path/to/file_layout.sh shots/
+# Usage, on the X server and with the environment that its test gives it (tests/CMakeLists.txt):
+#   languages.sh path/to/vexlorn translations/ path/to/file_layout.sh shots/
 # Needs what x_session.sh needs, python3 (to read the titles from the .ts files) and ImageMagick's import.
 set -euo pipefail
 

@@ -206,7 +206,7 @@ stop Left "P.1 page tab."
 
 # --- Save, About, the File menu -------------------------------------------------------------------------------
 stop ctrl+s "notification Saved party.st0."
-stop alt+a "About Quendra (NES) Editor dialog." "Credits read only text." "Quendra(NES) by:"
+stop alt+a "$about_title dialog." "Credits read only text." "${VEXLORN_ABOUT_FIRST_LINE:?set by the test}"
 stop Escape "P.1 page tab list."
 stop alt+f "Load."
 stop Down "Save."

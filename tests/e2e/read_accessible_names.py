@@ -4,8 +4,10 @@
 
 Prints one line per focusable control: its role, its name and, where a label names it, the
 label's text. Exits non-zero when a control has no name, when two share one, or when the item
-list is not labelled. Usage: read_accessible_names.py <seconds to wait for the window>
+list is not labelled. Usage: read_accessible_names.py <seconds to wait for the window>; the window's
+title comes from VEXLORN_EDITOR_TITLE, which the test sets.
 """
+import os
 import sys
 import time
 
@@ -14,7 +16,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-TITLE = "Quendra (NES) Save State Editor v1.0"
+TITLE = os.environ["VEXLORN_EDITOR_TITLE"]
 INPUT_ROLES = {
     Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.CHECK_BOX, Atspi.Role.COMBO_BOX,
     Atspi.Role.SCROLL_BAR, Atspi.Role.PAGE_TAB_LIST,

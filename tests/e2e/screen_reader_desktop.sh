@@ -27,7 +27,8 @@ CONF
 
 # An X server on a display number that it picks itself among the free ones.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${VEXLORN_TEST_SCREEN:?set by the test}" -noreset -nolisten tcp 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
     poll "$start_limit" test -s "$work/display" || fail "the X server did not start: $(cat "$work/xvfb.log")"
     DISPLAY=":$(head -n1 "$work/display")"

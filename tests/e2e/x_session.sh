@@ -3,14 +3,15 @@
 # What the tests that drive the editor on an X server share: its windows found as the user sees them
 # (shown, of a type, for an owner, with a title), waits with time limits that name what was awaited, and a
 # failure that says what was on the screen instead. Sourced; the caller sets `work` (a temporary folder)
-# and, once started, `editor_pid`.
+# and, once started, `editor_pid`. The editor's and About's titles come from the test's environment
+# (tests/support/CMakeLists.txt).
 # Needs xdotool, openbox and xprop/xwininfo (x11-utils); takes screenshots when ImageMagick's import is
 # installed.
 
-editor_title="Quendra (NES) Save State Editor v1.0"
+editor_title=${VEXLORN_EDITOR_TITLE:?set by the test}
 # The non-native QFileDialog titles itself from its accept mode: "Open" for an open dialog.
 dialog_title="Open"
-about_title="About Quendra (NES) Editor"
+about_title=${VEXLORN_ABOUT_TITLE:?set by the test}
 save_title="Save" # the title of what a save says when it fails
 # Time limits in seconds. They only bound a failure: a passing run waits as long as the program
 # takes and no longer. Starting a program on a busy machine can take long (font caches, disk).

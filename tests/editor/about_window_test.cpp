@@ -10,7 +10,7 @@
 #include "about/about_text.h"
 #include "about/frmAbout.h"
 #include "editor_test_support.h"
-#include "vexlorn_version.h"
+#include "test_support/window_texts.h"
 
 using namespace vexlorn;
 using namespace vexlorn::testing;
@@ -46,7 +46,7 @@ class AboutWindowTest : public QObject {
         QStringList lines = text.split(QStringLiteral("\r\n"));
         lines.removeLast(); // after the last CR LF
         QCOMPARE(lines.size(), 8);
-        QCOMPARE(lines[0], QStringLiteral("Quendra(NES) by:"));
+        QCOMPARE(lines[0], QString::fromUtf8(kAboutLines[0]));
         QVERIFY(lines[1].isEmpty());
         QVERIFY(lines[4].isEmpty());
         qsizetype longest = 0;
@@ -68,22 +68,18 @@ class AboutWindowTest : public QObject {
 #else
         const char* const docs = "/usr/share/doc/vexlorn";
 #endif
-        QCOMPARE(AboutText(), QStringLiteral("Quendra(NES) by:\r\n"
-                                             "\r\n"
-                                             "Programming: The Vexlorn authors\r\n"
-                                             "Offsets:     Vexlorn team, testers\r\n"
-                                             "\r\n"
-                                             "Vexlorn " VEXLORN_VERSION ", a save state editor\r\n"
-                                             "Mail: see the project's tracker\r\n"
-                                             "Docs: ") +
-                                  QLatin1String(docs) + QStringLiteral("\r\n"));
+        QString english;
+        for (const char* line : kAboutLines)
+            english += QString::fromUtf8(line) + QStringLiteral("\r\n");
+        english.insert(english.size() - 2, QLatin1String(docs)); // after "Docs: ", before its CR LF
+        QCOMPARE(AboutText(), english);
     }
 
     void isModalFixedAndCentredOnTheEditor() {
         whileAboutIsOpen([this](frmAbout* about) {
             QVERIFY(about->isModal());
             QCOMPARE(about->parentWidget(), editor_.get());
-            QCOMPARE(about->windowTitle(), QStringLiteral("About Quendra (NES) Editor"));
+            QCOMPARE(about->windowTitle(), QString::fromUtf8(kAboutTitle));
             QCOMPARE(about->size(), QSize(3795 / 15, 1995 / 15));
             QCOMPARE(about->minimumSize(), about->maximumSize());
             QVERIFY(about->windowFlags().testFlag(Qt::WindowCloseButtonHint));

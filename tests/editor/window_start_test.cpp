@@ -23,6 +23,7 @@
 #include "app/show_centred.h"
 #include "editor/editor_layout.h"
 #include "editor_test_support.h"
+#include "test_support/window_texts.h"
 
 using namespace vexlorn;
 using namespace vexlorn::testing;
@@ -45,7 +46,7 @@ class WindowStartTest : public QObject {
     void cleanup() { editor_.reset(); }
 
     void windowIsFixedWithItsCaptionAndClientArea() {
-        QCOMPARE(editor_->windowTitle(), QStringLiteral("Quendra (NES) Save State Editor v1.0"));
+        QCOMPARE(editor_->windowTitle(), QString::fromUtf8(kEditorTitle));
         QCOMPARE(editor_->centralWidget()->size(), QSize(9615 / 15, 3510 / 15));
         QCOMPARE(editor_->minimumSize(), editor_->maximumSize());
         const Qt::WindowFlags flags = editor_->windowFlags();

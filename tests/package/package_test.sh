@@ -12,11 +12,13 @@
 #                                          its window and loads a file (needs X: run it under xvfb-run);
 #                                          leaves a picture of the loaded window in SHOT_DIR. LAYOUT is the
 #                                          state file's layout as the build writes it (file_layout.sh)
+# The application id and the editor's title come from the test's environment (tests/CMakeLists.txt).
 # shellcheck disable=SC2154 # kMoney and the layout's other names come from file_layout.sh
 set -euo pipefail
 
-app_id=org.vexlorn.Vexlorn
-title="Quendra \(NES\) Save State Editor"
+app_id=${VEXLORN_APP_ID:?set by the test}
+# As xdotool matches window names: a regular expression.
+title=$(sed 's/[][\\.*^$()+?{}|]/\\&/g' <<<"${VEXLORN_EDITOR_TITLE:?set by the test}")
 icon_sizes=(16 24 32 48 64 128 256)
 
 fail() { echo "FAIL: $*" >&2; exit 1; }

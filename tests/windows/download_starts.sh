@@ -4,11 +4,13 @@
 # has never seen Vexlorn (so no DLL comes from anywhere but the folder), on an X server with a window
 # manager. It must show the editor's window with the program's icon, write no file into its folder, and end
 # when the window is closed. Leaves a screenshot of the window in VEXLORN_SHOT_DIR when that is set.
-#   xvfb-run -a -s "-screen 0 1024x768x24 -noreset" download_starts.sh WINE vexlorn-<version>-win64.zip
+# WINEDEBUG and WINEDLLOVERRIDES come from the test (tests/windows/wine.cmake).
+#   download_starts.sh WINE vexlorn-<version>-win64.zip   (on the X server that its test starts)
 set -euo pipefail
 wine=$1 zip=$2
 work=$(mktemp -d)
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$work/prefix"
+: "${WINEDEBUG:?set by the test}" "${WINEDLLOVERRIDES:?set by the test}"
 wineserver="$(dirname "$wine")/wineserver"
 trap 'kill "${wm_pid:-}" 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true; "$wineserver" -w || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../e2e/x_session.sh"

@@ -3,6 +3,7 @@
 # Runs a Windows test program under Wine as the user nobody, with a Wine prefix of that user's
 # own: Wine run as root writes read-only files, so the cases about them need a user without
 # privileges. Exits 77 (skipped) when not run as root: that run is unprivileged already.
+# WINEDEBUG and WINEDLLOVERRIDES come from the test (tests/windows/wine.cmake).
 #   run_unprivileged.sh WINE PROGRAM.exe [ARGUMENT...]
 set -euo pipefail
 wine="$1"
@@ -14,13 +15,14 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 77
 fi
 
+: "${WINEDEBUG:?set by the test}" "${WINEDLLOVERRIDES:?set by the test}"
 # nobody may not reach the build folder: the program, the prefix and Wine's server socket go into
 # a folder of that user's own.
 folder="$(mktemp -d)"
 chown nobody "$folder"
 as_nobody() {
-  runuser -u nobody -- env HOME="$folder" TMPDIR="$folder" WINEPREFIX="$folder/prefix" WINEDEBUG=-all \
-    WINEDLLOVERRIDES="mscoree,mshtml=" "$@"
+  runuser -u nobody -- env HOME="$folder" TMPDIR="$folder" WINEPREFIX="$folder/prefix" WINEDEBUG="$WINEDEBUG" \
+    WINEDLLOVERRIDES="$WINEDLLOVERRIDES" "$@"
 }
 finish() {
   as_nobody "$(dirname "$wine")/wineserver" -w || true

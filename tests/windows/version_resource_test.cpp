@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The version record that Windows shows for the editor, read back through the system from a
-// program that carries the same resource script.
+// program that carries the same resource script. The build tells it the project's version
+// (VEXLORN_VERSION_TEXT, VEXLORN_VERSION_MAJOR, VEXLORN_VERSION_MINOR).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,13 +59,12 @@ TEST_P(VersionTextTest, ReadsInUsEnglish) {
     EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(value)), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, VersionTextTest,
-                         ::testing::Values(TextCase{"ProductName", L"ProductName", L"Vexlorn"},
-                                           TextCase{"FileVersion", L"FileVersion", L"1.00"},
-                                           TextCase{"ProductVersion", L"ProductVersion", L"1.00"}),
-                         [](const ::testing::TestParamInfo<TextCase>& named) {
-                             return std::string(named.param.label);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, VersionTextTest,
+    ::testing::Values(TextCase{"ProductName", L"ProductName", L"Vexlorn"},
+                      TextCase{"FileVersion", L"FileVersion", VEXLORN_VERSION_TEXT},
+                      TextCase{"ProductVersion", L"ProductVersion", VEXLORN_VERSION_TEXT}),
+    [](const ::testing::TestParamInfo<TextCase>& named) { return std::string(named.param.label); });
 
 TEST(VersionRecord, LanguageIsUsEnglishInUnicode) {
     const std::vector<unsigned char> record = OwnVersionRecord();
@@ -79,8 +79,8 @@ TEST(VersionRecord, LanguageIsUsEnglishInUnicode) {
     EXPECT_EQ(translation[1], 1200);
 }
 
-// The numbers that Explorer compares when it replaces one file by another: 1.0.0.0 for "1.00".
-TEST(VersionRecord, NumbersAreOneZero) {
+// The numbers that Explorer compares when it replaces one file by another: major.minor.0.0.
+TEST(VersionRecord, NumbersAreMajorAndMinor) {
     const std::vector<unsigned char> record = OwnVersionRecord();
     ASSERT_FALSE(record.empty()) << "the program has no version resource";
 
@@ -90,9 +90,10 @@ TEST(VersionRecord, NumbersAreOneZero) {
     ASSERT_NE(fixed, nullptr);
     ASSERT_EQ(length, sizeof(VS_FIXEDFILEINFO));
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    constexpr DWORD kMajorMinor = (DWORD{VEXLORN_VERSION_MAJOR} << 16) | DWORD{VEXLORN_VERSION_MINOR};
+    EXPECT_EQ(fixed->dwFileVersionMS, kMajorMinor);
     EXPECT_EQ(fixed->dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionMS, kMajorMinor);
     EXPECT_EQ(fixed->dwProductVersionLS, 0u);
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }

@@ -10,10 +10,12 @@ set(VEXLORN_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
 # Qt's DLLs and the C++ runtime that they import are found through Wine's search path (as a Windows
 # folder, Z: being the root of the Unix tree); the download carries them beside the program instead.
 string(REPLACE "/" "\\" wine_path "Z:${VEXLORN_WINDOWS_DLL_FOLDER}")
+# Quiet, and without those engines: every Wine here runs so, the scripts that make a prefix of their own too.
+set(wine_quiet WINEDEBUG=set:-all "WINEDLLOVERRIDES=set:mscoree,mshtml=")
 # Wine hands no variable named QT_* to Windows programs (WINEQT_X reaches them as QT_X): what Qt must be told
 # there, the test programs set for themselves.
 set(wine_environment
-    WINEPREFIX=set:${VEXLORN_WINE_PREFIX} WINEDEBUG=set:-all "WINEDLLOVERRIDES=set:mscoree,mshtml="
+    WINEPREFIX=set:${VEXLORN_WINE_PREFIX} ${wine_quiet}
     "WINEPATH=set:${wine_path}" LC_ALL=set:C.UTF-8 DISPLAY=unset: WAYLAND_DISPLAY=unset:)
 
 add_test(NAME windows.wine_prefix COMMAND ${CMAKE_CURRENT_LIST_DIR}/make_prefix.sh ${VEXLORN_WINE})
@@ -29,8 +31,12 @@ function(vexlorn_under_wine)
     set_property(TEST ${ARGN} APPEND PROPERTY FIXTURES_REQUIRED wine)
 endfunction()
 
+# vexlorn_quiet_wine(TEST...): for the tests whose scripts make a prefix of their own, Wine's other settings.
+function(vexlorn_quiet_wine)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${wine_quiet})
+endfunction()
+
 # The command that runs a QtTest program under Wine on an X server of its own, its results printed (see
 # run_qtest.sh).
 find_program(XVFB_RUN xvfb-run REQUIRED)
-set(VEXLORN_WINE_QTEST ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -noreset" ${CMAKE_CURRENT_LIST_DIR}/run_qtest.sh
-    ${VEXLORN_WINE})
+set(VEXLORN_WINE_QTEST ${VEXLORN_X_SERVER} ${CMAKE_CURRENT_LIST_DIR}/run_qtest.sh ${VEXLORN_WINE})
