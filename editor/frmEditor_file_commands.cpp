@@ -84,9 +84,10 @@ QString ReloadFailureMessage() {
 QString SaveQuestion(SaveOutcome outcome) {
     if (outcome == SaveOutcome::FileNotRead)
         //: %1 is the state file's path.
-        return frmEditor::tr("Vexlorn could not read what the state file\n\"%1\"\nholds: the values shown here "
-                             "did not come from it.\n\n"
-                             "Saving writes the values shown here over whatever the file holds.");
+        return frmEditor::tr(
+            "Vexlorn could not read what the state file\n\"%1\"\nholds: the values shown here "
+            "did not come from it.\n\n"
+            "Saving writes the values shown here over whatever the file holds.");
     //: %1 is the state file's path.
     return frmEditor::tr("The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
                          "such as the emulator, has written to it.\n\n"

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMessageBox>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
