@@ -26,7 +26,24 @@ source "$(dirname "$0")/../e2e/x_session.sh"
 windows_path() { printf 'Z:%s' "${1//\//\\}"; } # Z: is the root of the Unix tree
 
 results="$work/results.txt"
-status=0
-"$wine" "$program" -o "$(windows_path "$results"),txt" "$@" || status=$?
+wineserver="$(dirname "$wine")/wineserver"
+# The prefix's Wine session (its desktop among it) ends here, while this X server still runs: a session
+# left to die with its X server could meet the next test's program starting in the same prefix.
+run() {
+  status=0
+  "$wine" "$program" -o "$(windows_path "$results"),txt" "$@" || status=$?
+  "$wineserver" -w
+}
+run "$@"
+# No results at all: the program never reached its first test. Once in a full run, Wine ended such a start
+# at once without a word; a program that cannot start fails the same way again.
+if [ ! -f "$results" ]; then
+  echo "run_qtest: $(basename "$program") wrote no results (Wine's status $status); started once more" >&2
+  run "$@"
+  if [ ! -f "$results" ]; then
+    echo "run_qtest: $(basename "$program") wrote no results again (Wine's status $status)" >&2
+    exit "$((status == 0 ? 1 : status))"
+  fi
+fi
 tr -d '\r' <"$results"
 exit "$status"
