@@ -248,6 +248,16 @@ inline std::unique_ptr<frmEditor> ShowEditor() {
     return editor;
 }
 
+// The display scale that CTest runs this program at (VEXLORN_EXPECTED_SCALE: QT_SCALE_FACTOR on Linux, the
+// Wine prefix's dots per inch under Wine) against the shown window's, so that no scaled run passes at 100 %
+// unseen. Skips where the run names no scale.
+inline void CompareWithTheScaleAskedFor(const QWidget& window) {
+    const QString expected = qEnvironmentVariable("VEXLORN_EXPECTED_SCALE");
+    if (expected.isEmpty())
+        QSKIP("VEXLORN_EXPECTED_SCALE names no scale: CTest sets it");
+    QCOMPARE(window.devicePixelRatioF(), expected.toDouble());
+}
+
 // Loads `path` through the File menu's Load command and its dialog.
 inline void LoadThroughDialog(frmEditor& editor, const QString& path) {
     AnswerFileDialogWith(path);

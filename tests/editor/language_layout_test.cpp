@@ -2,7 +2,8 @@
 // The fixed window in every language: the same size and places, every caption inside its control and
 // its container, no control over another, every inventory slot's caption and every line of About
 // where they can be read. A translation that does not fit fails here; it is shortened, never the
-// window widened or its font made smaller.
+// window widened or its font made smaller. CTest runs it at every display scale that Windows offers, and
+// the window must be at the scale that the run asks for.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -63,6 +64,11 @@ class LanguageLayoutTest : public QObject {
 
   private slots:
     void cleanup() { editor_.reset(); }
+
+    void theWindowIsAtTheScaleAskedFor() {
+        editor_ = ShowEditor();
+        CompareWithTheScaleAskedFor(*editor_);
+    }
 
     void windowKeepsItsSize_data() { AddLanguageRows(); }
     void windowKeepsItsSize() {

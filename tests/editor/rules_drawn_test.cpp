@@ -36,13 +36,7 @@ class RulesDrawnTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void theWindowIsAtTheScaleAskedFor() {
-        const QString expected = qEnvironmentVariable("VEXLORN_EXPECTED_SCALE");
-        if (expected.isEmpty())
-            QSKIP("VEXLORN_EXPECTED_SCALE names no scale: CTest sets it");
-        auto editor = ShownEditor();
-        QCOMPARE(editor->devicePixelRatioF(), expected.toDouble());
-    }
+    void theWindowIsAtTheScaleAskedFor() { CompareWithTheScaleAskedFor(*ShownEditor()); }
 
     void everyRuleIsDrawnAlongItsWholeWidth_data() {
         QTest::addColumn<QString>("style");
