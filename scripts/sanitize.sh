@@ -22,9 +22,13 @@ export UBSAN_OPTIONS="print_stacktrace=1:log_path=$reports/ubsan:log_exe_name=1"
 export LSAN_OPTIONS="suppressions=$root/scripts/lsan_system_libraries.supp:print_suppressions=0"
 
 status=0
-# The screen-reader session is left out here: with Orca reading the window, LeakSanitizer finds 108 bytes
-# allocated inside Qt Gui's accessibility that no one frees at exit, whose owner is not found yet.
 (cd "$root" && ctest --preset sanitize --label-exclude orca "$@") || status=$?
+# The screen-reader session runs with every check but the leak check. While a screen reader listens, Qt's
+# accessibility bridge keeps a copy of each key event until the screen reader's registry answers, and the
+# copy of the last key before File, Exit is still waiting when the program ends: 108 bytes that Qt never
+# frees. Its frame has no name in Qt's stripped library, so no suppression could name it alone.
+(cd "$root" && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
+  ctest --preset sanitize --label-regex orca "$@") || status=$?
 if [ -n "$(ls -A "$reports")" ]; then
   for report in "$reports"/*; do
     echo "==== $(basename "$report")"
