@@ -171,17 +171,19 @@ class BareSlotPanel {
     QLabel* caption_;
 };
 
-// The character page's widgets with nothing behind them but the calls that show a character.
+// The character page's widgets with nothing behind them but the calls that show a character. Its
+// tabs are a tab widget's with empty pages, as the editor's are, so that both sides pay the
+// toolkit's own page switch.
 class BarePage {
   public:
     BarePage()
-        : tabs_(new QTabBar(&panel_)), ailments_(new QCheckBox(QStringLiteral("No Ailments"), &panel_)) {
+        : strip_(new QTabWidget(&panel_)), ailments_(new QCheckBox(QStringLiteral("No Ailments"), &panel_)) {
         panel_.setFont(frmEditor::WindowFont());
         for (int tab = 1; tab <= kTabs; ++tab)
-            tabs_->addTab(QStringLiteral("P.%1").arg(tab));
+            strip_->addTab(new QWidget(strip_), QStringLiteral("P.%1").arg(tab));
         for (QLineEdit*& box : boxes_)
             box = new QLineEdit(&panel_);
-        QObject::connect(tabs_, &QTabBar::currentChanged, &panel_, [this](int index) {
+        QObject::connect(strip_, &QTabWidget::currentChanged, &panel_, [this](int index) {
             const int character = index + 1;
             for (std::size_t row = 0; row < kCharacterBoxes.size(); ++row)
                 boxes_[row]->setText(QString::number(BoxValueOf(character, row)));
@@ -190,11 +192,11 @@ class BarePage {
         });
         panel_.show();
     }
-    QTabBar* tabs() const { return tabs_; }
+    QTabBar* tabs() const { return strip_->tabBar(); }
 
   private:
     QWidget panel_;
-    QTabBar* tabs_;
+    QTabWidget* strip_;
     std::array<QLineEdit*, kPageTexts> boxes_{};
     QCheckBox* ailments_;
 };
