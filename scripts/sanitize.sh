@@ -27,7 +27,7 @@ status=0
 # accessibility bridge keeps a copy of each key event until the screen reader's registry answers, and the
 # copy of the last key before File, Exit is still waiting when the program ends: 108 bytes that Qt never
 # frees. Its frame has no name in Qt's stripped library, so no suppression could name it alone.
-(cd "$root" && ASAN_OPTIONS="${ASAN_OPTIONS/detect_leaks=1/detect_leaks=0}" \
+(cd "$root" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
   ctest --preset sanitize --label-regex orca "$@") || status=$?
 if [ -n "$(ls -A "$reports")" ]; then
   for report in "$reports"/*; do
