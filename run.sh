@@ -8,9 +8,9 @@ ensure_packages "${vexlorn_build_packages[@]}"
 # A new build/ leaves the tests and benchmarks out (./test.sh adds them) and stops at no warning; an existing
 # one is kept as it is.
 if [ -f build/CMakeCache.txt ]; then
-  vexlorn_use_preset=false
+  cmake -S . -B build >/dev/null
 else
-  vexlorn_build_options=(-DVEXLORN_BUILD_TESTS=OFF -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=OFF)
+  configure_vexlorn -DVEXLORN_BUILD_TESTS=OFF -DVEXLORN_BUILD_BENCH=OFF -DVEXLORN_WERROR=OFF
 fi
 build_vexlorn vexlorn
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

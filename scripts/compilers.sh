@@ -14,7 +14,7 @@ compilers=("$@")
 for compiler in "${compilers[@]}"; do
   case $compiler in
   gcc) ;;
-  clang) ensure_packages clang ;;
+  clang) require_packages clang ;;
   *)
     echo "usage: scripts/compilers.sh [gcc|clang ...]" >&2
     exit 2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages that Vexlorn needs, and only those that are missing, so that a second run
-# installs nothing. Sourced by run.sh (what building and running need) and test.sh (that and the test tools).
+# The Debian packages that Vexlorn needs, and the functions that install them or check for them. Sourced.
+# Only run.sh and test.sh install (ensure_packages); the stage scripts that they call check (require_packages)
+# and say what is missing, so that running one of them, or asking it a question, never changes the machine.
 set -euo pipefail
 
 # Building the program and running it.
@@ -21,6 +22,7 @@ vexlorn_test_packages=(
   e2fsprogs                             # chattr, for files that refuse writes even to root
   strace                                # saves killed or failed at each of their system calls
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0 # the accessibility bus, read as a screen reader would
+  dbus-x11                              # dbus-launch, as desktops have it: the sessions must not depend on its absence
   orca speech-dispatcher python3-speechd # a real screen reader, its speech logged through a silent module
   dpkg-dev file                         # the Debian package: dpkg-shlibdeps finds its dependencies
   lintian                               # the Debian package checked as the archive checks it
@@ -29,19 +31,26 @@ vexlorn_test_packages=(
   reuse                                 # every file's licence and copyright, checked as REUSE states them
   fonts-noto-cjk                        # a Japanese face, so that the Japanese window is measured as players see it
   locales                               # localedef: a German locale for the keyboard session in German
+  clang libclang-rt-14-dev              # the clang build, the fuzz targets and the sanitizers (scripts/)
 )
 
-vexlorn_packages=("${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}")
+# The MinGW-w64 cross compiler and Wine, for the Windows build and its tests (scripts/windows_tests.sh),
+# Ninja and dpkg-source, which build Qt for Windows from Debian's source (scripts/windows_qt.sh), and unzip,
+# which unpacks the download as a player would; about 1.1 GB, so only test.sh's full run asks for them.
+vexlorn_windows_packages=(g++-mingw-w64-x86-64-posix wine64 ninja-build dpkg-dev unzip)
 
-# Installs the packages named, or vexlorn_packages when none is named.
-ensure_packages() {
-  local wanted=("$@") missing=()
-  [ ${#wanted[@]} -gt 0 ] || wanted=("${vexlorn_packages[@]}")
-  for pkg in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$pkg")
-    fi
+# Prints those of the named packages that are not installed, one a line.
+missing_packages() {
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
   done
+}
+
+# Installs those of the named packages that are missing, so that a second run installs nothing.
+ensure_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
   if [ ${#missing[@]} -eq 0 ]; then
     return 0
   fi
@@ -54,35 +63,30 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# How build_vexlorn configures build/: with the preset "default" (the tests, the benchmarks, warnings as
-# errors, as the test stage builds it) and these options over it. run.sh sets it empty to keep what an
-# existing build/ has, or to options that make a new one without tests.
-vexlorn_use_preset=true
-vexlorn_build_options=()
+# Stops the calling script, naming what is missing, unless every named package is installed.
+require_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "$(basename "$0"): missing packages: ${missing[*]} (./test.sh installs them)" >&2
+    exit 1
+  fi
+}
 
-# Configures and builds into build/: the named targets, or everything when none is named.
-build_vexlorn() {
+# Configures build/ with the preset "default" (the tests, the benchmarks, warnings as errors, every test's
+# tools required, as the test stage builds it) and the CMake options given over it.
+configure_vexlorn() {
   local root
   root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-  if [ "$vexlorn_use_preset" = true ]; then
-    (cd "$root" && cmake --preset default "${vexlorn_build_options[@]}" >/dev/null)
-  else
-    cmake -S "$root" -B "$root/build" >/dev/null
-  fi
-  local targets=()
+  (cd "$root" && cmake --preset default "$@" >/dev/null)
+}
+
+# Builds the named targets of build/, or everything when none is named.
+build_vexlorn() {
+  local root target targets=()
+  root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   for target in "$@"; do
     targets+=(--target "$target")
   done
   cmake --build "$root/build" --parallel "$(nproc)" "${targets[@]}"
-}
-
-# The MinGW-w64 cross compiler and Wine, for the Windows build and its tests (scripts/windows_tests.sh),
-# Ninja and dpkg-source, which build Qt for Windows from Debian's source (scripts/windows_qt.sh), and unzip,
-# which unpacks the download as a player would;
-# about 1.1 GB, so only those scripts ask for them.
-vexlorn_windows_packages=(g++-mingw-w64-x86-64-posix wine64 ninja-build dpkg-dev unzip)
-
-ensure_windows_packages() {
-  local vexlorn_packages=("${vexlorn_windows_packages[@]}") # what ensure_packages looks at, here
-  ensure_packages
 }

@@ -17,7 +17,7 @@ if [ ${#names[@]} -eq 0 ]; then
   for folder in "$root"/fuzz/corpus/*/; do names+=("$(basename "$folder")"); done
 fi
 
-ensure_packages clang libclang-rt-14-dev
+require_packages clang libclang-rt-14-dev
 build="$root/build-fuzz"
 targets=()
 for name in "${names[@]}"; do targets+=(--target "${name}_fuzz"); done

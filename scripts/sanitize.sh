@@ -8,7 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/ensure_packages.sh"
-ensure_packages
+require_packages "${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}"
 
 build="$root/build-sanitize"
 # Unoptimised: it compiles faster, and the reports point at the code as written.

@@ -14,8 +14,8 @@ set -euo pipefail
 self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$0")/.."
 source scripts/ensure_packages.sh
-ensure_windows_packages
-ensure_packages qt6-base-dev
+# What the folder's name is made of: the host Qt's version and the cross compiler's.
+require_packages qt6-base-dev g++-mingw-w64-x86-64-posix
 
 log() { echo "windows_qt: $*" >&2; }
 
@@ -75,6 +75,7 @@ if [ -f "$complete_mark" ]; then
   echo "$prefix"
   exit 0
 fi
+require_packages "${vexlorn_windows_packages[@]}"
 
 if ! mkdir -p "$cache_root" 2>/dev/null || [ ! -w "$cache_root" ]; then
   log "cannot write the cache folder $cache_root; set VEXLORN_QT_CACHE to a folder that you can write"

@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/ensure_packages.sh
-ensure_windows_packages
+require_packages "${vexlorn_windows_packages[@]}"
 qt="$(scripts/windows_qt.sh | tail -n 1)"
 release_zip="$(scripts/windows_release.sh | tail -n 1)"
 build_vexlorn vexlorn_file_layout_sh # the state file's layout for the test scripts, which the host writes
