@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built editor with its accessibility bridge on and reads every control's name over
 # the accessibility bus (AT-SPI), as a screen reader would.
-# Usage: accessible_names.sh path/to/vexlorn   (under xvfb-run and dbus-run-session)
+# Usage: accessible_names.sh path/to/vexlorn   (on an X server, in a session of its own: desktop_session.sh)
 set -euo pipefail
 
 program=$1

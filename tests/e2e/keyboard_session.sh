@@ -108,6 +108,9 @@ start_window_manager
 # otherwise map a spare key for each letter only while typing it: the program may read the map after it was
 # taken back, and Wine gives spare keys no Windows key code at all.)
 xmodmap -e "keycode 49 = oslash Oslash" -e "keycode 20 = U5192" -e "keycode 21 = U967A"
+# The program meets what a desktop gives it: a session bus, which it uses rather than start one of its own
+# (through dbus-launch, which would leave its address in the program's home).
+[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no session bus: run the session in desktop_session.sh"
 # A home of its own, so that what the program leaves behind can be read at the end.
 home="$work/home"
 mkdir "$home"
