@@ -36,9 +36,17 @@ run() {
 }
 run "$@"
 # No results at all: the program never reached its first test. Once in a full run, Wine ended such a start
-# at once without a word; a program that cannot start fails the same way again.
+# at once without a word; a program that cannot start fails the same way again. The second start is said
+# loudly and counted (VEXLORN_QTEST_RETRIES, a file that each run of the tests starts empty): a second one
+# in the same run fails, as a fault that comes back is no longer Wine's chance.
 if [ ! -f "$results" ]; then
-  echo "run_qtest: $(basename "$program") wrote no results (Wine's status $status); started once more" >&2
+  retries=${VEXLORN_QTEST_RETRIES:?set by the environment of the tests}
+  echo "RETRIED: run_qtest: $(basename "$program") wrote no results (Wine's status $status); started once more" >&2
+  if [ -s "$retries" ]; then
+    echo "FAIL: run_qtest: a second program wrote no results in this run; the first: $(cat "$retries")" >&2
+    exit 1
+  fi
+  echo "$(basename "$program") $*" >>"$retries"
   run "$@"
   if [ ! -f "$results" ]; then
     echo "run_qtest: $(basename "$program") wrote no results again (Wine's status $status)" >&2

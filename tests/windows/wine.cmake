@@ -16,11 +16,15 @@ set(wine_quiet WINEDEBUG=set:-all "WINEDLLOVERRIDES=set:mscoree,mshtml=")
 # there, the test programs set for themselves.
 set(wine_environment
     WINEPREFIX=set:${VEXLORN_WINE_PREFIX} ${wine_quiet}
-    "WINEPATH=set:${wine_path}" LC_ALL=set:C.UTF-8 DISPLAY=unset: WAYLAND_DISPLAY=unset:)
+    "WINEPATH=set:${wine_path}" LC_ALL=set:C.UTF-8 DISPLAY=unset: WAYLAND_DISPLAY=unset:
+    VEXLORN_QTEST_RETRIES=set:${CMAKE_BINARY_DIR}/qtest_retries.log)
 
 add_test(NAME windows.wine_prefix COMMAND ${CMAKE_CURRENT_LIST_DIR}/make_prefix.sh ${VEXLORN_WINE})
 add_test(NAME windows.wine_stopped COMMAND ${CMAKE_CURRENT_LIST_DIR}/stop_wine.sh ${VEXLORN_WINESERVER})
 set_tests_properties(windows.wine_prefix PROPERTIES FIXTURES_SETUP wine LABELS windows)
+# What run_qtest.sh counts, its second start of a program, is counted afresh in each run of the tests.
+add_test(NAME windows.qtest_retries_cleared COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/qtest_retries.log)
+set_tests_properties(windows.qtest_retries_cleared PROPERTIES FIXTURES_SETUP wine LABELS windows)
 set_tests_properties(windows.wine_stopped PROPERTIES FIXTURES_CLEANUP wine LABELS windows)
 set_property(TEST windows.wine_prefix windows.wine_stopped APPEND PROPERTY ENVIRONMENT_MODIFICATION
              ${wine_environment})
