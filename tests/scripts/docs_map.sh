@@ -5,6 +5,9 @@
 #                                    tree in docs/developing.md (exits 77, skipped, outside a git checkout)
 #   docs_map.sh links SOURCE_DIR     every link of README.md and docs/*.md to a page or a picture of the tree
 #                                    leads to a file that is there, and a link to a heading to a heading
+#   docs_map.sh recipe SOURCE_DIR    every place that "Adding a character value" in docs/developing.md names is
+#                                    in the tree: each backticked path is there, and each backticked name on a
+#                                    file's line ("- `path`: ...") is found in that file
 set -euo pipefail
 check=$1 root=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -49,8 +52,63 @@ check_links() {
   echo "$count links of README.md and docs/*.md lead to what they name"
 }
 
+# A backticked token of the recipe: a path of the tree (it holds a slash), a name of the code (letters, digits and
+# underscores), or anything else, such as a command, which is not checked.
+is_path() { [[ $1 =~ ^[A-Za-z0-9_.-]+(/[A-Za-z0-9_.-]+)+/?$ ]]; }
+is_name() { [[ $1 =~ ^[A-Za-z_][A-Za-z0-9_]*$ ]]; }
+# shellcheck disable=SC2016 # the backticks are the page's, for grep, not the shell's
+backticked() { grep -o '`[^`]*`' <<<"$1" | tr -d '`' || true; }
+
+check_recipe() {
+  local page="$root/docs/developing.md" title="Adding a character value"
+  local heading="## $title"
+  local kind text head body token file files=() bad=() places=0 names=0
+  grep -qxF "$heading" "$page" || fail "docs/developing.md has no section \"$title\""
+  # One line per entry of the section: "E<tab>" and a file's line ("- `path`: what to do there") with its indented
+  # lines joined on, or "T<tab>" and any other line.
+  while IFS=$'\t' read -r kind text; do
+    if [ "$kind" = E ]; then
+      head=${text%%": "*} body=${text#*": "}
+      [ "$head" != "$text" ] || { bad+=("a file's line without \": \": $text"); continue; }
+      mapfile -t files < <(backticked "$head")
+      [ ${#files[@]} -gt 0 ] || bad+=("a line that names no file: $text")
+      for file in "${files[@]}"; do
+        places=$((places + 1))
+        is_path "$file" && [ -e "$root/$file" ] || bad+=("$file is not a file of the tree")
+      done
+    else
+      body=$text files=()
+    fi
+    while IFS= read -r token; do
+      [ -n "$token" ] || continue
+      if is_path "$token"; then
+        places=$((places + 1))
+        [ -e "$root/$token" ] || bad+=("$token is not a file of the tree")
+      elif is_name "$token"; then
+        names=$((names + 1))
+        [ ${#files[@]} -gt 0 ] || { bad+=("\`$token\` stands on no file's line: $text"); continue; }
+        for file in "${files[@]}"; do
+          [ -f "$root/$file" ] && grep -qw -- "$token" "$root/$file" || bad+=("$file has no \`$token\`")
+        done
+      fi
+    done < <(backticked "$body")
+  done < <(awk -v heading="$heading" '
+    function flush() { if (entry != "") print "E\t" entry; entry = "" }
+    $0 == heading { on = 1; next }
+    !on { next }
+    /^## / { exit }
+    /^[[:space:]]*- / { flush(); entry = $0; sub(/^[[:space:]]*- /, "", entry); next }
+    /^[[:space:]]+[^[:space:]]/ && entry != "" { line = $0; sub(/^[[:space:]]+/, "", line); entry = entry " " line; next }
+    { flush(); print "T\t" $0 }
+    END { flush() }' "$page")
+  [ "$places" -gt 0 ] || fail "\"$title\" in docs/developing.md names no file"
+  [ ${#bad[@]} -eq 0 ] || fail "\"$title\" names what the tree lacks: $(printf '\n  %s' "${bad[@]}")"
+  echo "\"$title\" names $places files, all in the tree, and $names names, each in its file"
+}
+
 case $check in
   folders) check_folders ;;
   links) check_links ;;
+  recipe) check_recipe ;;
   *) fail "unknown check $check" ;;
 esac
