@@ -45,7 +45,8 @@ run_stage() {
 if [ "$quick" = true ]; then
   ensure_packages "${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}"
 else
-  ensure_packages "${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}" "${vexlorn_windows_packages[@]}"
+  ensure_packages "${vexlorn_build_packages[@]}" "${vexlorn_test_packages[@]}" "${vexlorn_stage_packages[@]}" \
+    "${vexlorn_windows_packages[@]}"
   # Qt for Windows is built once per machine (about 40 minutes) at the lowest priority, beside the Linux
   # suite, whose tests leave the processor idle for much of their time.
   mkdir -p build

@@ -31,8 +31,10 @@ vexlorn_test_packages=(
   reuse                                 # every file's licence and copyright, checked as REUSE states them
   fonts-noto-cjk                        # a Japanese face, so that the Japanese window is measured as players see it
   locales                               # localedef: a German locale for the keyboard session in German
-  clang libclang-rt-14-dev              # the clang build, the fuzz targets and the sanitizers (scripts/)
 )
+
+# The stages after the suite: the clang build (scripts/compilers.sh) and the fuzz targets (scripts/fuzz.sh).
+vexlorn_stage_packages=(clang libclang-rt-14-dev)
 
 # The MinGW-w64 cross compiler and Wine, for the Windows build and its tests (scripts/windows_tests.sh),
 # Ninja and dpkg-source, which build Qt for Windows from Debian's source (scripts/windows_qt.sh), and unzip,

@@ -42,7 +42,7 @@ mkdir -p "$tree/scripts" "$tree/bin"
 cp "$source_tree/test.sh" "$tree/"
 cp "$source_tree/scripts/run_mark.sh" "$tree/scripts/"
 cat >"$tree/scripts/ensure_packages.sh" <<'STUB'
-vexlorn_build_packages=() vexlorn_test_packages=() vexlorn_windows_packages=()
+vexlorn_build_packages=() vexlorn_test_packages=() vexlorn_stage_packages=() vexlorn_windows_packages=()
 ensure_packages() { :; }
 configure_vexlorn() { :; }
 build_vexlorn() { :; }
