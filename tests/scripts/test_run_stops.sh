@@ -12,9 +12,11 @@ work=$(mktemp -d)
 # Every process of a run under test carries this in its environment, whatever test.sh itself does to mark them.
 token="VEXLORN_STOP_TEST_$$"
 export "$token=1"
-left_processes() { # the scan's own programs run without the token, so as not to find themselves
-  env -u "$token" grep -las --null-data "^$token=" /proc/[0-9]*/environ |
-    env -u "$token" sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p'
+left_processes() { # in a subshell without the token, so that the scan's own programs never carry it
+  (
+    unset "$token"
+    grep -las --null-data "^$token=" /proc/[0-9]*/environ | sed -n 's|^/proc/\([0-9]*\)/environ$|\1|p'
+  )
   return 0
 }
 describe() { local pid; for pid in "$@"; do echo "    $pid: $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"; done; }
