@@ -5,10 +5,10 @@
 
 #include "vexlorn_version.h"
 
+// Where the player's guide is: beside vexlorn.exe in the Windows download; elsewhere the folder that the
+// install puts it in, which the build names from its install prefix (about/CMakeLists.txt).
 #ifdef _WIN32
 #define VEXLORN_DOCS "guide.md"
-#else
-#define VEXLORN_DOCS "/usr/share/doc/vexlorn"
 #endif
 
 namespace vexlorn {

@@ -61,17 +61,12 @@ class AboutWindowTest : public QObject {
     }
 
     // With no translation installed, the credits read as they always have, byte for byte; the last line
-    // names where the guide is on the system that the program runs on.
+    // names where the guide is: where this build installs it, or beside the program on Windows.
     void untranslatedTextIsTheEnglishOne() {
-#ifdef _WIN32
-        const char* const docs = "guide.md";
-#else
-        const char* const docs = "/usr/share/doc/vexlorn";
-#endif
         QString english;
         for (const char* line : kAboutLines)
             english += QString::fromUtf8(line) + QStringLiteral("\r\n");
-        english.insert(english.size() - 2, QLatin1String(docs)); // after "Docs: ", before its CR LF
+        english.insert(english.size() - 2, QString::fromUtf8(kAboutDocs)); // after "Docs: ", before its CR LF
         QCOMPARE(AboutText(), english);
     }
 

@@ -3,8 +3,8 @@
 # Checks the Debian package as a player's machine gets it. One check per call:
 #   package_test.sh build BUILD_DIR DEB    the package target builds and makes DEB
 #   package_test.sh contents DEB VERSION   dpkg-deb -x holds the program, the entry, the metainfo, the icons,
-#                                          the README, the guide that About points to and the licence; DEB is
-#                                          VERSION
+#                                          the README, the guide that About and the manual page point to and the
+#                                          licence; DEB is VERSION
 #   package_test.sh validators DEB         desktop-file-validate and appstreamcli pass on what it installs
 #   package_test.sh lintian DEB            lintian reports no error and no warning
 #   package_test.sh starts DEB SHOT_DIR LAYOUT
@@ -87,6 +87,8 @@ check_contents() {
   docs=$(grep -m1 -aoE '/usr/share/doc/[[:alnum:]._+-]+' "$root/usr/bin/vexlorn") ||
     fail "the program's About text names no folder of documents"
   [ -f "$root$docs/guide.md.gz" ] || fail "About points to $docs, where the package installs no guide.md.gz"
+  zgrep -qF "$docs/guide.md.gz" "$root/usr/share/man/man1/vexlorn.1.gz" ||
+    fail "the manual page does not name $docs/guide.md.gz, the guide that About points to"
   grep -q '^License: GPL-3+$' "$root/usr/share/doc/vexlorn/copyright" || fail "the copyright file names no GPL-3+"
 
   # The release written once, in project(): the package, the metainfo and the manual page carry it.
