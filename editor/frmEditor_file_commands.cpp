@@ -177,11 +177,14 @@ void frmEditor::mnuFileSave_Click() {
                 return;
             outcome = SaveState(path, image_, *panel_, kept_, IfFileChanged::Overwrite);
         }
+        // The read-back may hold what another program wrote meanwhile: the character page shows it too.
+        tbsOptions_Click();
         // A failure shows a message box; a success changes nothing that can be seen, so a screen
         // reader is told.
         if (outcome == SaveOutcome::Done)
             notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName_).fileName()));
     } catch (const ReloadAfterSaveError& error) {
+        tbsOptions_Click(); // the page shows what was saved, which is what the file holds
         QMessageBox::warning(this, tr("Save"), Filled(ReloadFailureMessage(), stateFileName_, error));
         returnFromDialog(focusBefore);
     } catch (const StateFileError& error) {

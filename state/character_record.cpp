@@ -70,6 +70,18 @@ CharacterRecord DecodeCharacterRecord(std::span<const std::uint8_t, kCharacterRe
     return record;
 }
 
+CharacterRecord WithUneditedPartsOf(CharacterRecord edited, const CharacterRecord& onFile) {
+    edited.ExpLow = onFile.ExpLow;
+    edited.ExpHigh = onFile.ExpHigh;
+    edited.Text06 = onFile.Text06;
+    edited.Reserved17 = onFile.Reserved17;
+    edited.Reserved28 = onFile.Reserved28;
+    edited.Reserved32 = onFile.Reserved32;
+    edited.Text36 = onFile.Text36;
+    edited.Text46 = onFile.Text46;
+    return edited;
+}
+
 RecordBytes EncodeCharacterRecord(const CharacterRecord& record) {
     RecordBytes bytes{};
     ForEachField(record,

@@ -55,4 +55,9 @@ using RecordBytes = std::array<std::uint8_t, kCharacterRecordSize>;
 CharacterRecord DecodeCharacterRecord(std::span<const std::uint8_t, kCharacterRecordSize> bytes);
 RecordBytes EncodeCharacterRecord(const CharacterRecord& record);
 
+// What a save writes for one character: the values that the window edits, from `edited`, and the parts
+// that it never edits (the experience, the text and reserved runs) from `onFile`, the record as the file
+// holds it at the save. So a save never writes a byte there that the window did not show.
+CharacterRecord WithUneditedPartsOf(CharacterRecord edited, const CharacterRecord& onFile);
+
 } // namespace vexlorn

@@ -57,6 +57,25 @@ template <Region R> std::span<const std::uint8_t, PlaceOf(R).length> In(const Bl
     return std::span(block).template subspan<PlaceOf(R).offset, PlaceOf(R).length>();
 }
 
+// The four records as a save writes them: what the window edits from the image, the rest as the file
+// holds it now (`block`, of which the file has the first `had` bytes), and past the file's end as the
+// image has it, so that a file cut short or gone since the load gets back what was read from it.
+std::array<std::uint8_t, kCharactersLength> SavedCharacters(const StateImage& image, const Block& block,
+                                                            std::size_t had) {
+    const std::size_t offset = PlaceOf(Region::Characters).offset;
+    std::array<std::uint8_t, kCharactersLength> there = EncodeCharacters(image);
+    if (had > offset)
+        std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(offset),
+                    std::min(had - offset, kCharactersLength), there.begin());
+    StateImage saved = image;
+    for (std::size_t n = 0; n < saved.Characters.size(); ++n) {
+        const CharacterRecord onFile = DecodeCharacterRecord(
+            std::span(there).subspan(n * kCharacterRecordSize).first<kCharacterRecordSize>());
+        saved.Characters[n] = WithUneditedPartsOf(image.Characters[n], onFile);
+    }
+    return EncodeCharacters(saved);
+}
+
 // Fills the image and the panel from the head of a state file, in the order in which the panel's
 // handlers expect them. The scroller stands at slot 1.
 void Show(const Block& block, StateImage& image, StatePanel& panel) {
@@ -125,7 +144,7 @@ SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, Stat
             }
         }
 
-        Patch(block, Region::Characters, EncodeCharacters(image));
+        Patch(block, Region::Characters, SavedCharacters(image, block, had));
         Patch(block, Region::ItemIds, image.ItemIds);
         Patch(block, Region::ItemAmounts, image.ItemAmounts);
         Patch(block, Region::CPoints, cPoints);

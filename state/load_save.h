@@ -26,7 +26,8 @@ enum class SaveOutcome {
 };
 
 // Writes the regions back in place (C points and money from their boxes, the job flags only
-// while "Have All Jobs" is checked) in one write of the file's first 512 bytes, flushes it to
+// while "Have All Jobs" is checked; of each character the values that the window edits, while
+// its experience and its text and reserved runs keep what the file holds) in one write of the file's first 512 bytes, flushes it to
 // the disk, puts the scroller at slot 1 and loads the file again. Before it writes, it reads
 // what it would overwrite: if someone else has changed any of it since the load, it stops with
 // FileChanged, and if the editor never read this file, with FileNotRead; either way it writes

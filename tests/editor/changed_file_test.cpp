@@ -44,17 +44,31 @@ QByteArray StateBytes(int seed) {
     return bytes;
 }
 
-// The file as a save with no one else about leaves it: the regions from what the window
-// loaded, with the first character's level edited, over `theirs`, the file as the other program
-// left it (empty when it is gone); at least 512 bytes. "Have All Jobs" stays unchecked, so the
-// job flags stay theirs.
-QByteArray Overwritten(QByteArray theirs, const QByteArray& loaded) {
-    if (theirs.size() < kStateSize)
-        theirs.append(QByteArray(kStateSize - theirs.size(), '\0'));
-    theirs.replace(kCPoints, 5, loaded.mid(kCPoints, 5)); // C points and money
-    theirs.replace(kItemIds, kStateSize - kItemIds, loaded.mid(kItemIds, kStateSize - kItemIds));
-    PutByte(theirs, CharacterByte(1, "Level"), kEditedLevel);
-    return theirs;
+// `saved` with the parts of each record that the window never edits as `theirs` has them, where it
+// reaches: what a save writes there is what the file holds at the save.
+QByteArray WithUneditedPartsOf(QByteArray saved, const QByteArray& theirs) {
+    for (int n = 1; n <= 4; ++n)
+        for (std::string_view field : state_test::kUneditedFields) {
+            const qsizetype at = CharacterByte(n, field);
+            const auto width = static_cast<qsizetype>(state_test::FieldNamed(field).width);
+            for (qsizetype i = at; i < at + width && i < theirs.size(); ++i)
+                saved[i] = theirs[i];
+        }
+    return saved;
+}
+
+// The file as a save leaves it: the regions as the window shows them, from what it loaded with the
+// first character's level edited, over `theirs`, the file as the other program left it (empty when
+// it is gone); at least 512 bytes. What the window never edits keeps their bytes. "Have All Jobs"
+// stays unchecked, so the job flags stay theirs.
+QByteArray Overwritten(const QByteArray& theirs, const QByteArray& loaded) {
+    QByteArray saved = theirs;
+    if (saved.size() < kStateSize)
+        saved.append(QByteArray(kStateSize - saved.size(), '\0'));
+    saved.replace(kCPoints, 5, loaded.mid(kCPoints, 5)); // C points and money
+    saved.replace(kItemIds, kStateSize - kItemIds, loaded.mid(kItemIds, kStateSize - kItemIds));
+    PutByte(saved, CharacterByte(1, "Level"), kEditedLevel);
+    return WithUneditedPartsOf(saved, theirs);
 }
 
 enum Change { Nothing, AnItem, TheMoney, AHiddenByte, OutsideOnly, Shortened, Deleted, ReplacedByRename };
@@ -245,7 +259,8 @@ class ChangedFileTest : public QObject {
 
     // A load that failed leaves the window with values that did not come from the file that Save now
     // targets (the last file's, or zeros): Save asks before it writes them there, Cancel writes
-    // nothing, and Overwrite writes the values shown.
+    // nothing, and Overwrite writes the values shown, and only those: what no box edits keeps the
+    // file's bytes.
     void aSaveIntoAFileThatTheLoadCouldNotReadAsks_data() {
         QTest::addColumn<int>("failure");
         QTest::addColumn<bool>("loadedBefore");
@@ -299,6 +314,7 @@ class ChangedFileTest : public QObject {
         for (qsizetype at : {kCPoints, kMoney})
             expected.replace(at, at == kMoney ? 4 : 1, shown.mid(at, at == kMoney ? 4 : 1));
         expected.replace(kItemIds, kStateSize - kItemIds, shown.mid(kItemIds, kStateSize - kItemIds));
+        expected = WithUneditedPartsOf(expected, theirs);
         const QByteArray saved = ReadFile(path_);
         QVERIFY2(saved == expected, Difference(saved, expected).constData());
         QCOMPARE(SaveAnswering(*editor, NoQuestion), QString()); // now the editor has read what it wrote
@@ -352,6 +368,34 @@ class ChangedFileTest : public QObject {
         QVERIFY(QFile::rename(moved, path_));
         QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
         QCOMPARE(ReadFile(path_), saved);
+    }
+
+    // Another program writes the file between the save's flush and its read-back: after the save every
+    // box, the character page's too, shows what the file holds, and the next save writes what is shown.
+    void afterASaveEveryBoxShowsTheFile() {
+        auto editor = ShowEditor();
+        QVERIFY(LoadFixture(*editor, path_, StateBytes(0)));
+        auto* job = Control<QLineEdit>(*editor, "txtJob");
+        auto* level = Control<QLineEdit>(*editor, "txtLevel");
+        TypeOver(job, QStringLiteral("99"));
+        auto* slot = Control<QScrollBar>(*editor, "vsItem");
+        slot->setValue(9);
+        // The save puts the scroller back at slot 1 after its flush, just before its read-back.
+        const QMetaObject::Connection write = connect(slot, &QScrollBar::valueChanged, [&] {
+            QByteArray bytes = ReadFile(path_);
+            PutByte(bytes, CharacterByte(1, "Job"), 200);
+            QVERIFY(WriteFile(path_, bytes));
+        });
+        QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
+        disconnect(write);
+        QCOMPARE(job->text(), QStringLiteral("200"));
+
+        TypeOver(level, QString::number(kEditedLevel));
+        QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
+        const QByteArray saved = ReadFile(path_);
+        QCOMPARE(ByteAt(saved, CharacterByte(1, "Job")), 200);
+        QCOMPARE(ByteAt(saved, CharacterByte(1, "Level")), kEditedLevel);
+        QCOMPARE(job->text(), QStringLiteral("200"));
     }
 
     // A second window on the same file would undo the first one's save: it asks, and every way

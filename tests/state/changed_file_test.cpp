@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifndef _WIN32
@@ -49,15 +50,23 @@ Bytes StateBytes(std::size_t size, std::uint32_t seed) {
 
 // The file as a save with no one else about leaves it: `theirs` (the file now; empty when it is
 // gone) under the regions of `ours` (the job flags only when the save writes them), at least as
-// long as the head that a save writes.
+// long as the head that a save writes. What no box edits in a record stays as `theirs` has it, where
+// `theirs` reaches.
 Bytes Overwritten(std::optional<Bytes> theirs, const Bytes& ours, bool haveAllJobs) {
     Bytes bytes = theirs.value_or(Bytes{});
+    const Bytes there = bytes;
     if (bytes.size() < kHead)
         bytes.resize(kHead, 0);
     for (const state_test::Place& place : state_test::kFileRegions)
         if (haveAllJobs || place.offset != kJobFlags)
             std::copy_n(ours.begin() + static_cast<std::ptrdiff_t>(place.offset), place.width,
                         bytes.begin() + static_cast<std::ptrdiff_t>(place.offset));
+    for (int number = 1; number <= 4; ++number)
+        for (std::string_view field : state_test::kUneditedFields) {
+            const std::size_t at = FieldAt(number, field);
+            for (std::size_t i = at; i < at + state_test::FieldNamed(field).width && i < there.size(); ++i)
+                bytes[i] = there[i];
+        }
     return bytes;
 }
 
@@ -152,7 +161,8 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
     }
     const Bytes saved = ReadFile(path);
     EXPECT_EQ(saved, Overwritten(theirs, ours, c.haveAllJobs));
-    EXPECT_EQ(editor.image, alone.image);
+    EXPECT_EQ(editor.image, state_test::ImageOf(saved))
+        << "after the save the image holds what the file holds";
     EXPECT_EQ(editor.Save(), SaveOutcome::Done) << "a save keeps what it wrote for the next one";
     EXPECT_EQ(ReadFile(path), saved);
 }

@@ -516,18 +516,18 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"SecondCharacterNegativeHPL",
                  [](StateImage& i, FakePanel&) { i.character(2).HPL = -2; },
                  {{FieldAt(2, "HPL"), 0xFE}, {FieldAt(2, "HPL") + 1, 0xFF}}},
-        EditCase{"ThirdCharacterExpLow",
-                 [](StateImage& i, FakePanel&) { i.character(3).ExpLow = 0xBEEF; },
-                 {{FieldAt(3, "ExpLow"), 0xEF}, {FieldAt(3, "ExpLow") + 1, 0xBE}}},
+        EditCase{"ThirdCharacterAilments",
+                 [](StateImage& i, FakePanel&) { i.character(3).Ailments = 0x40; },
+                 {{FieldAt(3, "Ailments"), 0x40}}},
         EditCase{"ThirdCharacterMagDef",
                  [](StateImage& i, FakePanel&) { i.character(3).MagDef = 0x31; },
                  {{FieldAt(3, "MagDef"), 0x31}}},
         EditCase{"FourthCharacterGRDR",
                  [](StateImage& i, FakePanel&) { i.character(4).GRDR = 0x63; },
                  {{FieldAt(4, "GRDR"), 0x63}}},
-        EditCase{"FourthCharacterLastTextByte",
-                 [](StateImage& i, FakePanel&) { i.character(4).Text46[17] = 0x99; },
-                 {{FieldAt(4, "Text46") + 17, 0x99}}},
+        EditCase{"FourthCharacterEvd",
+                 [](StateImage& i, FakePanel&) { i.character(4).Evd = 0x99; },
+                 {{FieldAt(4, "Evd"), 0x99}}},
         EditCase{
             "ItemIdSlotOne", [](StateImage& i, FakePanel&) { i.itemId(1) = 0x77; }, {{ItemIdAt(1), 0x77}}},
         EditCase{"ItemIdSlotThirtyTwo",
@@ -544,6 +544,23 @@ INSTANTIATE_TEST_SUITE_P(
                  [](StateImage&, FakePanel& p) { p.TypeMoney("65536"); },
                  {{kMoney, 0x00}, {kMoney + 1, 0x00}, {kMoney + 2, 0x01}, {kMoney + 3, 0x00}}}),
     [](const ::testing::TestParamInfo<EditCase>& named) { return std::string(named.param.name); });
+
+// No box edits a record's experience or its text and reserved runs: a save writes there what the file
+// holds, never what the image happens to hold, and the reload shows the file's bytes.
+TEST_F(LoadSaveTest, ASaveWritesNothingThatNoBoxEdits) {
+    const Bytes original = RandomStateBytes(kHead, 17);
+    WriteFile(path, original);
+    Load();
+    image.character(3).ExpLow ^= 0xBEEF;
+    image.character(1).ExpHigh ^= 0x01;
+    image.character(4).Text46[17] ^= 0x99;
+    image.character(2).Reserved28 ^= 0x0101;
+
+    Save();
+
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(image, ImageOf(original));
+}
 
 } // namespace
 } // namespace vexlorn

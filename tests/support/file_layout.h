@@ -48,6 +48,12 @@ inline constexpr std::array<Place, 32> kRecordFields{{
     {"GRDL", 43, 1},       {"Evd", 44, 1},        {"GRDR", 45, 1},    {"Text46", 46, 18},
 }};
 
+// The fields of a record that no control of the window edits: the experience, which it only shows, and the
+// text and reserved runs, which it never shows. A save writes there what the file holds at that moment.
+inline constexpr std::array<std::string_view, 8> kUneditedFields{
+    "ExpLow", "ExpHigh", "Text06", "Reserved17", "Reserved28", "Reserved32", "Text36", "Text46",
+};
+
 // A place of the table by its name. A name that is not there stops a constant expression from
 // compiling, and at run time throws with the name: a misspelt name never becomes an offset.
 template <std::size_t N> constexpr Place Named(const std::array<Place, N>& table, std::string_view name) {
