@@ -121,7 +121,7 @@ BENCHMARK(BM_SaveState)->Apply(Sizes);
 #ifndef _WIN32
 
 // The floors: the system calls of a load and of a save with its reload, and nothing else.
-using Buffer = std::array<std::uint8_t, kStateBlockSize>;
+using Buffer = std::array<std::uint8_t, kHeadSize>;
 
 // One read of the file's first 512 bytes.
 bool FloorLoad(const char* path, Buffer& buffer) {

@@ -5,6 +5,7 @@
 // ratio holds however busy the machine is. bench/instructions.sh counts their instructions.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,7 +86,7 @@ CharacterRecord RecordOf(int character) {
 }
 
 std::string WriteStateFile(const QTemporaryDir& folder) {
-    std::string bytes(kStateBlockSize, '\0');
+    std::string bytes(kHeadSize, '\0');
     for (int slot = 1; slot <= kInventorySlots; ++slot) {
         bytes[PlaceOf(Region::ItemIds).offset + static_cast<std::size_t>(slot - 1)] =
             static_cast<char>(ItemIdOf(slot));
@@ -120,7 +121,7 @@ class LoadedEditor {
             QMetaObject::invokeMethod(dialog, &QDialog::accept); // as the dialog's Open button does
         });
         poll->start();
-        window_.mnuFileLoad_Click();
+        window_.findChild<QAction*>(QStringLiteral("mnuFileLoad"))->trigger();
         scroller_ = window_.findChild<QScrollBar*>(QStringLiteral("vsItem"));
         auto* strip = window_.findChild<QTabWidget*>(QStringLiteral("tbsOptions"));
         auto* items = window_.findChild<QComboBox*>(QStringLiteral("cboItem"));

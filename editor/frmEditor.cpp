@@ -54,6 +54,7 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_uniqu
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();
     buildMenus();
+    enableForLoadedFile(false);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     panel_ = std::make_unique<EditorStatePanel>(ui_->cboItem, ui_->txtAmount, ui_->txtCPoints, ui_->txtMoney,
                                                 ui_->chkJobs, ui_->vsItem);
@@ -124,10 +125,14 @@ void frmEditor::buildControls() {
     ui_->chkJobs = controls.Get<QCheckBox>("chkJobs");
     sizeSlotLabel();
 
-    // Nothing can be edited until a file is loaded; the experience is never edited at all.
-    ui_->picOptions->setEnabled(false);
-    ui_->Frame1->setEnabled(false);
-    ui_->txtExp->setEnabled(false);
+    ui_->txtExp->setEnabled(false); // the experience is shown, never edited
+}
+
+void frmEditor::enableForLoadedFile(bool loaded) {
+    fileLoaded_ = loaded;
+    ui_->mnuFileSave->setEnabled(loaded);
+    ui_->picOptions->setEnabled(loaded);
+    ui_->Frame1->setEnabled(loaded);
 }
 
 void frmEditor::buildMenus() {
@@ -143,7 +148,6 @@ void frmEditor::buildMenus() {
     ui_->mnuFileSave = ui_->mnuFile->addAction(tr("&Save"));
     ui_->mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     ui_->mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    ui_->mnuFileSave->setEnabled(false); // also tells the page fill whether a file is loaded
 
     ui_->mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
 
@@ -156,22 +160,22 @@ void frmEditor::buildMenus() {
 }
 
 void frmEditor::connectHandlers() {
-    connect(ui_->mnuFileLoad, &QAction::triggered, this, &frmEditor::mnuFileLoad_Click);
-    connect(ui_->mnuFileSave, &QAction::triggered, this, &frmEditor::mnuFileSave_Click);
-    connect(ui_->mnuFileExit, &QAction::triggered, this, &frmEditor::mnuFileExit_Click);
-    connect(ui_->mnuFileAbout, &QAction::triggered, this, &frmEditor::mnuFileAbout_Click);
+    connect(ui_->mnuFileLoad, &QAction::triggered, this, &frmEditor::loadStateFile);
+    connect(ui_->mnuFileSave, &QAction::triggered, this, &frmEditor::saveStateFile);
+    connect(ui_->mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui_->mnuFileAbout, &QAction::triggered, this, &frmEditor::showAbout);
 
-    connect(ui_->tbsOptions, &QTabWidget::currentChanged, this, &frmEditor::tbsOptions_Click);
-    connect(ui_->chkAilments, &QCheckBox::toggled, this, &frmEditor::chkAilments_Click);
+    connect(ui_->tbsOptions, &QTabWidget::currentChanged, this, &frmEditor::fillCharacterPage);
+    connect(ui_->chkAilments, &QCheckBox::toggled, this, &frmEditor::storeAilments);
     for (std::size_t row = 0; row < kCharacterBoxes.size(); ++row)
         connect(ui_->characterBoxes[row], &QLineEdit::textChanged, this,
-                [this, row] { characterBox_Change(row); });
+                [this, row] { storeCharacterBox(row); });
 
-    connect(ui_->vsItem, &QScrollBar::valueChanged, this, &frmEditor::vsItem_Change);
-    connect(ui_->cboItem, &QComboBox::currentIndexChanged, this, &frmEditor::cboItem_Click);
-    connect(ui_->txtAmount, &QLineEdit::textChanged, this, &frmEditor::txtAmount_Change);
-    connect(ui_->txtCPoints, &QLineEdit::textChanged, this, &frmEditor::txtCPoints_Change);
-    connect(ui_->txtMoney, &QLineEdit::textChanged, this, &frmEditor::txtMoney_Change);
+    connect(ui_->vsItem, &QScrollBar::valueChanged, this, &frmEditor::showSlot);
+    connect(ui_->cboItem, &QComboBox::currentIndexChanged, this, &frmEditor::storeSlotItem);
+    connect(ui_->txtAmount, &QLineEdit::textChanged, this, &frmEditor::storeSlotAmount);
+    connect(ui_->txtCPoints, &QLineEdit::textChanged, this, &frmEditor::clampCPoints);
+    connect(ui_->txtMoney, &QLineEdit::textChanged, this, &frmEditor::clampMoney);
 }
 
 void frmEditor::buildTabOrder() {

@@ -34,24 +34,26 @@ class frmEditor : public QMainWindow {
     // which its controls take from it.
     static QFont WindowFont();
 
-  public slots:
-    void mnuFileLoad_Click();
-    void mnuFileSave_Click();
-    void mnuFileExit_Click();
-    void mnuFileAbout_Click();
-
   private slots:
-    void tbsOptions_Click();
-    void chkAilments_Click();
-    void characterBox_Change(std::size_t row); // the change handler of every row of kCharacterBoxes
+    // The menu commands; the menus' actions run them.
+    void loadStateFile();
+    void saveStateFile();
+    void showAbout();
 
-    void vsItem_Change();
-    void cboItem_Click();
-    void txtAmount_Change();
-    void txtCPoints_Change();
-    void txtMoney_Change();
+    void fillCharacterPage();
+    void storeAilments();
+    void storeCharacterBox(std::size_t row); // the change handler of every row of kCharacterBoxes
+
+    void showSlot();
+    void storeSlotItem();
+    void storeSlotAmount();
+    void clampCPoints();
+    void clampMoney();
 
   private:
+    // Whether a Load was confirmed (its file is the one that Save writes, even when reading it failed): Save,
+    // the character page and the items follow it, here and nowhere else.
+    void enableForLoadedFile(bool loaded);
     void buildControls();
     void buildMenus();
     void connectHandlers();
@@ -73,8 +75,9 @@ class frmEditor : public QMainWindow {
     std::unique_ptr<EditorStatePanel> panel_;
     StateImage image_;
     KeptRegions kept_; // the file's bytes as the last Load or Save saw them
+    bool fileLoaded_ = false;
     // The character that the page shows (1..4), or 0 before the first Load.
-    std::uint8_t CurrentCharacter = 0;
+    std::uint8_t shownCharacter_ = 0;
     QFileDialog* fileDialog_ = nullptr;
     // The file that the last confirmed Load named, which Save writes.
     QString stateFileName_;

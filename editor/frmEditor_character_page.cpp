@@ -18,22 +18,22 @@ constexpr std::uint8_t kAilmentsNone = 0;
 constexpr std::uint8_t kAilmentsSome = 128;
 } // namespace
 
-void frmEditor::tbsOptions_Click() {
-    if (!ui_->mnuFileSave->isEnabled())
+void frmEditor::fillCharacterPage() {
+    if (!fileLoaded_)
         return; // nothing is loaded yet
-    CurrentCharacter = static_cast<std::uint8_t>(ui_->tbsOptions->currentIndex() + 1);
+    shownCharacter_ = static_cast<std::uint8_t>(ui_->tbsOptions->currentIndex() + 1);
 
     // Each assignment runs that box's change handler, which stores the value shown back into
     // the record; the clamp there brings hit points outside 0..9999 into range.
     auto show = [this](std::size_t row) {
-        const CharacterRecord& record = image_.character(CurrentCharacter);
+        const CharacterRecord& record = image_.character(shownCharacter_);
         ui_->characterBoxes[row]->setText(
             QString::fromStdString(ShownText(record, kCharacterBoxes[row].field)));
     };
     for (std::size_t row = 0; row < kBoxesBeforeExperience; ++row)
         show(row);
 
-    const CharacterRecord& record = image_.character(CurrentCharacter);
+    const CharacterRecord& record = image_.character(shownCharacter_);
     ui_->txtExp->setText(QString::number(DecodeExperience(record.ExpLow, record.ExpHigh)));
     {
         // Showing the state must never change it: a record with ailments keeps its own value,
@@ -46,20 +46,20 @@ void frmEditor::tbsOptions_Click() {
         show(row);
 }
 
-void frmEditor::chkAilments_Click() {
-    if (CurrentCharacter < 1 || CurrentCharacter > kCharacterCount)
+void frmEditor::storeAilments() {
+    if (shownCharacter_ < 1 || shownCharacter_ > kCharacterCount)
         return; // no record is shown yet
-    image_.character(CurrentCharacter).Ailments =
+    image_.character(shownCharacter_).Ailments =
         ui_->chkAilments->isChecked() ? kAilmentsNone : kAilmentsSome;
 }
 
-void frmEditor::characterBox_Change(std::size_t row) {
+void frmEditor::storeCharacterBox(std::size_t row) {
     const CharacterBox& box = kCharacterBoxes[row];
     LineEditBox text(ui_->characterBoxes[row]);
     const double value = ClampTextBox(text, box.limit); // the value of the text now in the box
-    if (CurrentCharacter < 1 || CurrentCharacter > kCharacterCount)
+    if (shownCharacter_ < 1 || shownCharacter_ > kCharacterCount)
         return; // no record is shown yet
-    StoreRounded(image_.character(CurrentCharacter), box.field, value);
+    StoreRounded(image_.character(shownCharacter_), box.field, value);
 }
 
 } // namespace vexlorn

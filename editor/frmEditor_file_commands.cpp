@@ -130,7 +130,7 @@ void frmEditor::returnFromDialog(QWidget* focusBefore) {
         focusBefore->setFocus();
 }
 
-void frmEditor::mnuFileLoad_Click() {
+void frmEditor::loadStateFile() {
     QWidget* focusBefore = QApplication::focusWidget();
     QFileDialog* dialog = OSdlg();
     const bool confirmed = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
@@ -147,10 +147,8 @@ void frmEditor::mnuFileLoad_Click() {
                              Filled(LoadFailureMessage(error.step()), stateFileName_, error));
         returnFromDialog(focusBefore);
     }
-    ui_->mnuFileSave->setEnabled(true);
-    ui_->picOptions->setEnabled(true);
-    ui_->Frame1->setEnabled(true);
-    tbsOptions_Click();
+    enableForLoadedFile(true);
+    fillCharacterPage();
 }
 
 bool frmEditor::mayOverwrite(SaveOutcome why) {
@@ -165,7 +163,7 @@ bool frmEditor::mayOverwrite(SaveOutcome why) {
     return question.clickedButton() == overwrite;
 }
 
-void frmEditor::mnuFileSave_Click() {
+void frmEditor::saveStateFile() {
     QWidget* focusBefore = QApplication::focusWidget();
     const std::filesystem::path path = StatePath(stateFileName_);
     try {
@@ -178,13 +176,13 @@ void frmEditor::mnuFileSave_Click() {
             outcome = SaveState(path, image_, *panel_, kept_, IfFileChanged::Overwrite);
         }
         // The read-back may hold what another program wrote meanwhile: the character page shows it too.
-        tbsOptions_Click();
+        fillCharacterPage();
         // A failure shows a message box; a success changes nothing that can be seen, so a screen
         // reader is told.
         if (outcome == SaveOutcome::Done)
             notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName_).fileName()));
     } catch (const ReloadAfterSaveError& error) {
-        tbsOptions_Click(); // the page shows what was saved, which is what the file holds
+        fillCharacterPage(); // the page shows what was saved, which is what the file holds
         QMessageBox::warning(this, tr("Save"), Filled(ReloadFailureMessage(), stateFileName_, error));
         returnFromDialog(focusBefore);
     } catch (const StateFileError& error) {
@@ -194,11 +192,7 @@ void frmEditor::mnuFileSave_Click() {
     }
 }
 
-void frmEditor::mnuFileExit_Click() {
-    close();
-}
-
-void frmEditor::mnuFileAbout_Click() {
+void frmEditor::showAbout() {
     QWidget* focusBefore = QApplication::focusWidget();
     if (about_ == nullptr)
         about_ = new frmAbout(this);

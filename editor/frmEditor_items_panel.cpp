@@ -19,7 +19,7 @@
 
 namespace vexlorn {
 
-void frmEditor::vsItem_Change() {
+void frmEditor::showSlot() {
     // The list's and the amount box's own handlers run nested and store the same values back,
     // so walking the slots never changes the image. The slot is read anew at each step.
     ui_->cboItem->setCurrentIndex(image_.itemId(ui_->vsItem->value()));
@@ -60,24 +60,24 @@ void frmEditor::sizeSlotLabel() {
     label->setFixedSize(size);
 }
 
-void frmEditor::cboItem_Click() {
+void frmEditor::storeSlotItem() {
     // The list holds every item in identifier order (ItemNameTable): an entry's position is its
     // identifier. The list is never empty, so a position is always chosen.
     image_.itemId(ui_->vsItem->value()) = static_cast<std::uint8_t>(ui_->cboItem->currentIndex());
 }
 
-void frmEditor::txtAmount_Change() {
+void frmEditor::storeSlotAmount() {
     LineEditBox text(ui_->txtAmount);
     const double value = ClampTextBox(text, kAmountLimit); // the value of the text now in the box
     image_.itemAmount(ui_->vsItem->value()) = RoundToByte(value);
 }
 
-void frmEditor::txtCPoints_Change() {
+void frmEditor::clampCPoints() {
     LineEditBox text(ui_->txtCPoints);
     ClampTextBox(text, kCPointsLimit); // the save reads the text itself
 }
 
-void frmEditor::txtMoney_Change() {
+void frmEditor::clampMoney() {
     LineEditBox text(ui_->txtMoney);
     ClampTextBox(text, kMoneyLimit); // the save reads the text itself
 }

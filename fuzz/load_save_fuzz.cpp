@@ -29,7 +29,7 @@ using state_test::Bytes;
 using state_test::FakePanel;
 
 // A save reaches up to the last character's last byte.
-constexpr std::size_t kShortestSaved = state_test::offsets::kHead;
+constexpr std::size_t kShortestSaved = state_test::offsets::kHeadSize;
 
 bool InsideARegion(std::size_t offset) {
     return std::any_of(kRegions.begin(), kRegions.end(), [&](const RegionPlace& region) {

@@ -6,9 +6,9 @@
 
 namespace vexlorn {
 
-void KeptRegions::Keep(const std::filesystem::path& file,
-                       std::span<const std::uint8_t, kStateBlockSize> block, std::size_t had) {
-    if (had > kStateBlockSize)
+void KeptRegions::Keep(const std::filesystem::path& file, std::span<const std::uint8_t, kHeadSize> block,
+                       std::size_t had) {
+    if (had > kHeadSize)
         throw std::logic_error("kept more bytes than the head of a state file holds");
     known_ = true;
     file_ = file.native();
@@ -17,8 +17,8 @@ void KeptRegions::Keep(const std::filesystem::path& file,
 }
 
 KeptRegions::Finding KeptRegions::Compare(const std::filesystem::path& file,
-                                          std::span<const std::uint8_t, kStateBlockSize> block,
-                                          std::size_t had, bool writesJobFlags) const {
+                                          std::span<const std::uint8_t, kHeadSize> block, std::size_t had,
+                                          bool writesJobFlags) const {
     if (!known_ || file_ != file.native())
         return Finding::NotRead;
     for (std::size_t r = 0; r < kRegions.size(); ++r) {

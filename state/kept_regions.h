@@ -28,14 +28,14 @@ class KeptRegions {
 
     // The head of `file` as a load read it or a save wrote it: `block`, of which the file had the
     // first `had` bytes (the rest read as zeros).
-    void Keep(const std::filesystem::path& file, std::span<const std::uint8_t, kStateBlockSize> block,
+    void Keep(const std::filesystem::path& file, std::span<const std::uint8_t, kHeadSize> block,
               std::size_t had);
 
     // How `file`, whose head now reads as `block` with its first `had` bytes there, stands against
     // what was kept at the places that a save writes (the job flags only when it writes them). A
     // place that the file no longer has is no change; a place that the file has now but did not
     // have when it was read is one.
-    Finding Compare(const std::filesystem::path& file, std::span<const std::uint8_t, kStateBlockSize> block,
+    Finding Compare(const std::filesystem::path& file, std::span<const std::uint8_t, kHeadSize> block,
                     std::size_t had, bool writesJobFlags) const;
 
   private:
@@ -43,7 +43,7 @@ class KeptRegions {
     // The file's name as the system takes it: a string, not a path, whose copy at every load
     // would build the list of the path's parts.
     std::filesystem::path::string_type file_;
-    std::array<std::uint8_t, kStateBlockSize> bytes_{};
+    std::array<std::uint8_t, kHeadSize> bytes_{};
     std::size_t had_ = 0;
 };
 

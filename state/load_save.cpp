@@ -27,7 +27,7 @@ class BusyPointer {
     StatePanel& panel_;
 };
 
-using Block = std::array<std::uint8_t, kStateBlockSize>;
+using Block = std::array<std::uint8_t, kHeadSize>;
 
 void Patch(Block& block, Region region, std::span<const std::uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(),
@@ -152,7 +152,7 @@ SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, Stat
         if (allJobs)
             Patch(block, Region::JobFlags, std::array<std::uint8_t, 2>{0xFF, 0xFF});
         file.Write(0, block);
-        kept.Keep(path, block, kStateBlockSize); // what the file now holds, even if the flush fails
+        kept.Keep(path, block, kHeadSize); // what the file now holds, even if the flush fails
         file.Flush();
 
         // The reload fills the panel for slot 1, and its handlers store into the scroller's slot.
@@ -166,7 +166,7 @@ SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, Stat
         // next save's check go by that, never by the zeros of a load that did not happen.
         if (reload.step() == FileStep::Open || reload.step() == FileStep::Read) {
             Show(block, image, panel);
-            kept.Keep(path, block, kStateBlockSize);
+            kept.Keep(path, block, kHeadSize);
         }
         throw ReloadAfterSaveError(reload);
     }

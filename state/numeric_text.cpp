@@ -174,14 +174,6 @@ std::int32_t RoundToInt32(double value) {
     return RoundToWidth<std::int32_t>(value);
 }
 
-std::string ZeroPadHex(const std::string& text, std::uint8_t width) {
-    if (width != 2 && width != 4 && width != 6)
-        return text;
-    if (text.empty() || text.size() >= width)
-        return text;
-    return std::string(width - text.size(), '0') + text;
-}
-
 std::int32_t DecodeExperience(std::uint16_t low, std::uint8_t high) {
     // The low part is unsigned: 0x9C40 with no high part is 40000, never a negative number.
     return static_cast<std::int32_t>((std::uint32_t{high} << 16) | low);

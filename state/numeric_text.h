@@ -25,9 +25,6 @@ std::uint8_t RoundToByte(double value);
 std::int16_t RoundToInt16(double value);
 std::int32_t RoundToInt32(double value);
 
-// Zeros in front of the text up to width 2, 4 or 6; any other width leaves it unchanged.
-std::string ZeroPadHex(const std::string& text, std::uint8_t width);
-
 // The 24-bit experience from its two parts; the low part is always read unsigned.
 std::int32_t DecodeExperience(std::uint16_t low, std::uint8_t high);
 

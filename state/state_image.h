@@ -55,10 +55,10 @@ constexpr RegionPlace PlaceOf(Region region) {
 
 // The head of the file that holds all six regions: a save reads it, patches the regions into it
 // and writes it back whole.
-inline constexpr std::size_t kStateBlockSize = 512;
+inline constexpr std::size_t kHeadSize = 512;
 static_assert([] {
     for (const RegionPlace& place : kRegions)
-        if (place.offset + place.length > kStateBlockSize)
+        if (place.offset + place.length > kHeadSize)
             return false;
     return true;
 }());

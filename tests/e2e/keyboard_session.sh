@@ -94,7 +94,7 @@ mkdir "$work/Bjørk 冒険"
 state="$work/Bjørk 冒険/party.st0"
 job=$((kCharacters + kFieldJob)) level=$((kCharacters + kFieldLevel))
 head -c 600 /dev/zero | tr '\0' '\125' >"$state"
-for offset in $(seq "$kItemIds" $((kHead - 1))) $(seq "$kCPoints" $((kMoney + kMoneyWidth - 1))); do
+for offset in $(seq "$kItemIds" $((kHeadSize - 1))) $(seq "$kCPoints" $((kMoney + kMoneyWidth - 1))); do
     put_byte "$state" "$offset" 0
 done
 put_byte "$state" "$job" 3

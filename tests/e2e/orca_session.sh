@@ -91,7 +91,7 @@ stop() {
 
 put_byte() { printf "\\$(printf '%03o' "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 state="$work/party.st0"
-head -c "$kHead" /dev/zero >"$state"
+head -c "$kHeadSize" /dev/zero >"$state"
 field() { put_byte "$state" $((kCharacters + $1)) "$2"; }
 field "$kFieldJob" 173
 field "$kFieldLevel" 8

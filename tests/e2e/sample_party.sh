@@ -17,7 +17,7 @@ put() {
 # the offsets of the layout that the build writes (kMoney, kFieldLevel, ...).
 make_state_file() {
   local file=$1 field value offset width
-  head -c "$kHead" /dev/zero >"$file"
+  head -c "$kHeadSize" /dev/zero >"$file"
   put "$file" "$kCPoints" "$kCPointsWidth" 12
   put "$file" "$kMoney" "$kMoneyWidth" 38500
   put "$file" "$kItemIds" 1 3     # slot 1: item 3

@@ -60,7 +60,7 @@ class AccessibilityTest : public QObject {
         folder_ = std::make_unique<QTemporaryDir>();
         editor_ = ShowEditor();
         QVERIFY(LoadFixture(*editor_, folder_->filePath(QStringLiteral("party.st0")),
-                            QByteArray(kStateSize, '\1')));
+                            QByteArray(kHeadLength, '\1')));
     }
     void cleanup() {
         editor_.reset();

@@ -23,7 +23,7 @@ using namespace vexlorn::testing;
 
 namespace {
 
-constexpr qsizetype kFileSize = kStateSize + 88; // with bytes past those that the editor knows
+constexpr qsizetype kFileSize = kHeadLength + 88; // with bytes past those that the editor knows
 constexpr int kEditedLevel = 77;
 
 const QString kChangedOnDisk = QStringLiteral("has changed on disk since it was loaded");
@@ -63,10 +63,10 @@ QByteArray WithUneditedPartsOf(QByteArray saved, const QByteArray& theirs) {
 // stays unchecked, so the job flags stay theirs.
 QByteArray Overwritten(const QByteArray& theirs, const QByteArray& loaded) {
     QByteArray saved = theirs;
-    if (saved.size() < kStateSize)
-        saved.append(QByteArray(kStateSize - saved.size(), '\0'));
+    if (saved.size() < kHeadLength)
+        saved.append(QByteArray(kHeadLength - saved.size(), '\0'));
     saved.replace(kCPoints, 5, loaded.mid(kCPoints, 5)); // C points and money
-    saved.replace(kItemIds, kStateSize - kItemIds, loaded.mid(kItemIds, kStateSize - kItemIds));
+    saved.replace(kItemIds, kHeadLength - kItemIds, loaded.mid(kItemIds, kHeadLength - kItemIds));
     PutByte(saved, CharacterByte(1, "Level"), kEditedLevel);
     return WithUneditedPartsOf(saved, theirs);
 }
@@ -180,7 +180,7 @@ QString SaveAnswering(frmEditor& editor, Answer answer) {
     QStringList buttons;
     if (answer != NoQuestion)
         AnswerQuestion(answer, &text, &buttons);
-    const QStringList others = MessagesShownBy([&] { editor.mnuFileSave_Click(); });
+    const QStringList others = MessagesShownBy([&] { Trigger(editor, "mnuFileSave"); });
     if (!others.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("a message instead of the question: ") + others.join(' ')),
                      __FILE__, __LINE__);
@@ -280,7 +280,7 @@ class ChangedFileTest : public QObject {
         SkipOnWindows("links and pipes are Linux's: the state tests cover a failed load on Windows");
 
         auto editor = ShowEditor();
-        QByteArray shown(kStateSize, '\0'); // the regions as the window shows them, at their offsets
+        QByteArray shown(kHeadLength, '\0'); // the regions as the window shows them, at their offsets
         if (loadedBefore) {
             shown = StateBytes(0);
             QVERIFY(LoadFixture(*editor, dir_->filePath(QStringLiteral("first.st0")), shown));
@@ -313,7 +313,7 @@ class ChangedFileTest : public QObject {
         QByteArray expected = theirs;
         for (qsizetype at : {kCPoints, kMoney})
             expected.replace(at, at == kMoney ? 4 : 1, shown.mid(at, at == kMoney ? 4 : 1));
-        expected.replace(kItemIds, kStateSize - kItemIds, shown.mid(kItemIds, kStateSize - kItemIds));
+        expected.replace(kItemIds, kHeadLength - kItemIds, shown.mid(kItemIds, kHeadLength - kItemIds));
         expected = WithUneditedPartsOf(expected, theirs);
         const QByteArray saved = ReadFile(path_);
         QVERIFY2(saved == expected, Difference(saved, expected).constData());
@@ -349,7 +349,7 @@ class ChangedFileTest : public QObject {
             if (!QFile::exists(moved) && QFile::rename(path_, moved))
                 MakeUnreadable(static_cast<LoadFailure>(failure), path_);
         });
-        const QStringList messages = MessagesShownBy([&] { editor->mnuFileSave_Click(); });
+        const QStringList messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
         disconnect(swap);
 
         QCOMPARE(messages,
@@ -435,7 +435,7 @@ class ChangedFileTest : public QObject {
         QVERIFY(LoadFixture(*editor, path_, StateBytes(0)));
         TypeOver(Control<QLineEdit>(*editor, "txtMoney"), QStringLiteral("4242"));
 
-        const QStringList messages = MessagesShownBy([&] { editor->mnuFileSave_Click(); });
+        const QStringList messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
 
         QCOMPARE(messages, QStringList{QStringLiteral("Could not flush the state file to the disk\n\"%1\":\n"
                                                       "Input/output error.\n\nThe file may not be safely "

@@ -28,7 +28,7 @@ constexpr int kMoneyInRange = 1234567;
 // Every byte differs from its neighbours, so a control reading the wrong offset shows a wrong
 // number. Hit points and money are put in range, so that viewing and saving leave them alone.
 QByteArray PatternedState() {
-    QByteArray bytes(kStateSize, '\0');
+    QByteArray bytes(kHeadLength, '\0');
     for (qsizetype i = 0; i < bytes.size(); ++i)
         PutByte(bytes, i, static_cast<int>((i * 37 + 11) & 0xFF));
     for (int n = 1; n <= kCharacterCount; ++n) {
@@ -518,7 +518,7 @@ class CharacterPageTest : public QObject {
         // Typing at the box reaches nothing, and a Save writes the experience as it was loaded.
         QTest::keyClicks(Control<QLineEdit>(*editor, "txtExp"), QStringLiteral("7"));
         QCOMPARE(Control<QLineEdit>(*editor, "txtExp")->text(), shown);
-        editor->mnuFileSave_Click();
+        Trigger(*editor, "mnuFileSave");
         const QByteArray saved = ReadFile(path_);
         QVERIFY2(saved == bytes, Difference(saved, bytes).constData());
     }
@@ -564,11 +564,11 @@ class CharacterPageTest : public QObject {
                 if (button->text() == QStringLiteral("&Overwrite"))
                     button->click();
         });
-        editor->mnuFileSave_Click();
+        Trigger(*editor, "mnuFileSave");
         QVERIFY2(question.contains(QStringLiteral("could not read what the state file")),
                  qPrintable(question));
         const QByteArray saved = ReadFile(path);
-        const QByteArray zeros(kStateSize, '\0');
+        const QByteArray zeros(kHeadLength, '\0');
         QVERIFY2(saved == zeros, Difference(saved, zeros).constData());
     }
 };

@@ -26,7 +26,7 @@ namespace {
 // the others keep whatever the generator gave them.
 QByteArray SessionState(qsizetype tail) {
     QRandomGenerator random(20240611);
-    QByteArray bytes(kStateSize + tail, '\0');
+    QByteArray bytes(kHeadLength + tail, '\0');
     for (qsizetype i = 0; i < bytes.size(); ++i)
         PutByte(bytes, i, static_cast<int>(random.bounded(256)));
     for (int n = 1; n <= kCharacterCount; ++n) {
@@ -153,7 +153,7 @@ class EditAndSaveTest : public QObject {
             PutByte(expected, kJobFlags + 1, 0xFF);
         }
 
-        editor->mnuFileSave_Click();
+        Trigger(*editor, "mnuFileSave");
         const QByteArray saved = ReadFile(path);
         QVERIFY2(saved == expected, Difference(saved, expected).constData());
 
@@ -166,7 +166,7 @@ class EditAndSaveTest : public QObject {
         QCOMPARE(Control<QLineEdit>(*editor, "txtCPoints")->text(), QStringLiteral("200"));
 
         // Saving again without edits writes the same bytes.
-        editor->mnuFileSave_Click();
+        Trigger(*editor, "mnuFileSave");
         const QByteArray again = ReadFile(path);
         QVERIFY2(again == expected, Difference(again, expected).constData());
     }
@@ -230,7 +230,7 @@ class EditAndSaveTest : public QObject {
         QCOMPARE(edit->text().size(), expectedText.size());
         QVERIFY(edit->text() == expectedText);
 
-        QCOMPARE(MessagesShownBy([&] { editor->mnuFileSave_Click(); }), QStringList());
+        QCOMPARE(MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); }), QStringList());
         QByteArray expected = original;
         PutLittleEndian(expected, offset, static_cast<quint32>(stored), width);
         const QByteArray saved = ReadFile(path);
@@ -255,7 +255,7 @@ class EditAndSaveTest : public QObject {
             ClickTab(*editor, n);
         Control<QScrollBar>(*editor, "vsItem")->setValue(20);
 
-        editor->mnuFileSave_Click();
+        Trigger(*editor, "mnuFileSave");
         const QByteArray saved = ReadFile(path);
         QVERIFY2(saved == original, Difference(saved, original).constData());
     }

@@ -39,7 +39,8 @@ namespace vexlorn::testing {
 // Where the editor's values stand in a state file, from the tests' own table (test_support/file_layout.h)
 // so that the tests check the program's layout rather than reuse it; as Qt's sizes, for QByteArray.
 namespace offsets = state_test::offsets;
-inline constexpr qsizetype kStateSize = static_cast<qsizetype>(offsets::kHead);
+// The head that a save writes (kHeadSize) as a QByteArray length.
+inline constexpr qsizetype kHeadLength = static_cast<qsizetype>(kHeadSize);
 inline constexpr qsizetype kCPoints = static_cast<qsizetype>(offsets::kCPoints);
 inline constexpr qsizetype kMoney = static_cast<qsizetype>(offsets::kMoney);
 inline constexpr qsizetype kJobFlags = static_cast<qsizetype>(offsets::kJobFlags);
@@ -140,6 +141,11 @@ template <typename Widget = QWidget> Widget* Control(const QObject& window, cons
         qFatal("%s has no %s named \"%s\"", qPrintable(window.objectName()),
                Widget::staticMetaObject.className(), name);
     return control;
+}
+
+// Runs a menu command as the player's click or shortcut does: through its action, by its object name.
+inline void Trigger(const QObject& window, const char* action) {
+    Control<QAction>(window, action)->trigger();
 }
 
 // The widget that takes the keyboard focus for the named control: a tab strip's tabs.
@@ -261,7 +267,7 @@ inline void CompareWithTheScaleAskedFor(const QWidget& window) {
 // Loads `path` through the File menu's Load command and its dialog.
 inline void LoadThroughDialog(frmEditor& editor, const QString& path) {
     AnswerFileDialogWith(path);
-    editor.mnuFileLoad_Click();
+    Trigger(editor, "mnuFileLoad");
 }
 
 // The file that the user last confirmed in the window's open-file dialog; empty before its first use.
@@ -283,7 +289,7 @@ inline bool LoadFixture(frmEditor& editor, const QString& path, const QByteArray
 // Saves through the File menu's Save command and returns what the file at `path` then holds: what
 // the window keeps, as the file sees it. A message box during the save fails the test.
 inline QByteArray SaveAndReadBack(frmEditor& editor, const QString& path) {
-    const QStringList messages = MessagesShownBy([&editor] { editor.mnuFileSave_Click(); });
+    const QStringList messages = MessagesShownBy([&editor] { Trigger(editor, "mnuFileSave"); });
     if (!messages.isEmpty())
         QTest::qFail(qPrintable(QStringLiteral("the save said: %1").arg(messages.join(QLatin1Char('\n')))),
                      __FILE__, __LINE__);

@@ -32,7 +32,7 @@ const QString kPartlyWritten =
 // editor would correct on the way in (hit points, money) is in range, and the job flags are
 // neither 0xFF nor equal, so that a write of them shows.
 QByteArray FaultState() {
-    QByteArray bytes(kStateSize + 88, '\0');
+    QByteArray bytes(kHeadLength + 88, '\0');
     for (qsizetype i = 0; i < bytes.size(); ++i)
         PutByte(bytes, i, static_cast<int>((i * 43 + 9) & 0xFF));
     for (int n = 1; n <= kCharacterCount; ++n) {
@@ -49,10 +49,10 @@ QByteArray FaultState() {
 // their regions, and zeros everywhere else, 512 bytes in all. The job flags come from the check
 // box alone.
 QByteArray RegionsOf(const QByteArray& loaded) {
-    QByteArray bytes(kStateSize, '\0');
+    QByteArray bytes(kHeadLength, '\0');
     constexpr qsizetype header = 1 + 4; // C points, then money
     bytes.replace(kCPoints, header, loaded.mid(kCPoints, header).leftJustified(header, '\0'));
-    const qsizetype items = kStateSize - kItemIds; // item identifiers, amounts and the records
+    const qsizetype items = kHeadLength - kItemIds; // item identifiers, amounts and the records
     bytes.replace(kItemIds, items, loaded.mid(kItemIds, items).leftJustified(items, '\0'));
     return bytes;
 }
@@ -201,7 +201,7 @@ class FileFaultsTest : public QObject {
             break; // read-only since before the Load
         }
 
-        const QStringList messages = MessagesShownBy([&] { editor->mnuFileSave_Click(); });
+        const QStringList messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
         if (!failure.isEmpty()) {
             QCOMPARE(
                 messages,
@@ -229,7 +229,7 @@ class FileFaultsTest : public QObject {
             case Deleted:
                 break; // that Save did not fail
             }
-            QCOMPARE(MessagesShownBy([&] { editor->mnuFileSave_Click(); }), QStringList());
+            QCOMPARE(MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); }), QStringList());
         } else {
             QCOMPARE(messages, QStringList());
         }

@@ -30,7 +30,7 @@ int FixtureAmount(int slot) {
 // Every slot holds its own item and amount; hit points and money are in range, so that a save of
 // what was loaded writes these very bytes, and only the panel's own handlers could change them.
 QByteArray PanelState() {
-    QByteArray bytes(kStateSize, '\0');
+    QByteArray bytes(kHeadLength, '\0');
     for (qsizetype i = 0; i < bytes.size(); ++i)
         PutByte(bytes, i, static_cast<int>((i * 41 + 5) & 0xFF));
     for (int n = 1; n <= kCharacterCount; ++n) {

@@ -86,7 +86,7 @@ class LanguageDialogsTest : public QObject {
         const QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("party.st0"));
         const auto editor = ShowEditor();
-        QVERIFY(LoadFixture(*editor, path, QByteArray(kStateSize, '\1')));
+        QVERIFY(LoadFixture(*editor, path, QByteArray(kHeadLength, '\1')));
         QByteArray theirs = ReadFile(path);
         PutLittleEndian(theirs, kMoney, 4242, 4); // the emulator saved meanwhile
         QVERIFY(WriteFile(path, theirs));
@@ -100,7 +100,7 @@ class LanguageDialogsTest : public QObject {
                 buttons << button->text();
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        editor->mnuFileSave_Click();
+        Trigger(*editor, "mnuFileSave");
         const char* question =
             "The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
             "such as the emulator, has written to it.\n\n"
@@ -160,7 +160,7 @@ class LanguageDialogsTest : public QObject {
                 buttons << button->text();
             dialog->reject();
         });
-        editor->mnuFileLoad_Click();
+        Trigger(*editor, "mnuFileLoad");
         QCOMPARE(filter, Editor("Nesticle States") + QStringLiteral(" (*.st*)"));
         ExpectTranslated(language, Editor("Nesticle States"), "Nesticle States");
         QCOMPARE(title, QtText("QFileDialog", "Open"));

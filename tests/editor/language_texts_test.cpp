@@ -194,7 +194,7 @@ class LanguageTextsTest : public QObject {
         const QTemporaryDir folder;
         const auto editor = ShowEditor();
         QVERIFY(
-            LoadFixture(*editor, folder.filePath(QStringLiteral("party.st0")), QByteArray(kStateSize, '\1')));
+            LoadFixture(*editor, folder.filePath(QStringLiteral("party.st0")), QByteArray(kHeadLength, '\1')));
         QHash<QString, QString> owners;
         for (QWidget* control : editor->findChildren<QWidget*>()) {
             if (control->window() != editor.get() || !control->isVisibleTo(editor.get()) ||

@@ -20,8 +20,8 @@ namespace {
 // A state file with recognisable values: character n has Job n and Level 10 n, slot s holds item
 // s + 100 and amount s, C points 7 and money 12345.
 QByteArray SampleState(int seed = 0) {
-    QByteArray bytes(kStateSize, '\0');
-    for (int i = 0; i < kStateSize; ++i)
+    QByteArray bytes(kHeadLength, '\0');
+    for (int i = 0; i < kHeadLength; ++i)
         PutByte(bytes, i, (i * 37 + seed) & 0xFF);
     PutByte(bytes, kCPoints, 7 + seed);
     PutLittleEndian(bytes, kMoney, 12345 + static_cast<quint32>(seed), 4);
@@ -105,14 +105,14 @@ class MenuCommandsTest : public QObject {
 
     void cancellingTheFirstLoadChangesNothing() {
         CancelFileDialog();
-        editor_->mnuFileLoad_Click();
+        Trigger(*editor_, "mnuFileLoad");
         QVERIFY(!Control<QAction>(*editor_, "mnuFileSave")->isEnabled());
         QVERIFY(!Control<QWidget>(*editor_, "picOptions")->isEnabled());
         QVERIFY(!Control<QGroupBox>(*editor_, "Frame1")->isEnabled());
         QVERIFY(Control<QLineEdit>(*editor_, "txtMoney")->text().isEmpty());
         QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentIndex(), -1);
         // No file was taken: Save, were it reached, would write nothing anywhere and say nothing.
-        QCOMPARE(MessagesShownBy([&] { editor_->mnuFileSave_Click(); }), QStringList());
+        QCOMPARE(MessagesShownBy([&] { Trigger(*editor_, "mnuFileSave"); }), QStringList());
         QVERIFY(QDir(folder_->path()).isEmpty());
     }
 
@@ -124,12 +124,12 @@ class MenuCommandsTest : public QObject {
 
         fixture(QStringLiteral("second.st0"), SampleState(3));
         CancelFileDialog();
-        editor_->mnuFileLoad_Click();
+        Trigger(*editor_, "mnuFileLoad");
         QCOMPARE(Control<QLineEdit>(*editor_, "txtLevel")->text(), QStringLiteral("99"));
         QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("500"));
 
         // Save still writes the first file, and leaves the second alone.
-        editor_->mnuFileSave_Click();
+        Trigger(*editor_, "mnuFileSave");
         const QByteArray saved = ReadFile(first);
         QCOMPARE(ByteAt(saved, CharacterByte(1, "Level")), 99);
         QCOMPARE(ByteAt(saved, kMoney), 500 & 0xFF);
@@ -146,8 +146,8 @@ class MenuCommandsTest : public QObject {
         QCOMPARE(Control<QLineEdit>(*editor_, "txtMoney")->text(), QStringLiteral("0"));
         QCOMPARE(Control<QComboBox>(*editor_, "cboItem")->currentText(), QStringLiteral("0-Nothing"));
 
-        editor_->mnuFileSave_Click();
-        QCOMPARE(ReadFile(path), QByteArray(kStateSize, '\0'));
+        Trigger(*editor_, "mnuFileSave");
+        QCOMPARE(ReadFile(path), QByteArray(kHeadLength, '\0'));
     }
 
     void saveWritesInPlaceWithoutADialogAndReloads() {
@@ -183,7 +183,7 @@ class MenuCommandsTest : public QObject {
 
         QString message;
         CloseMessageBox(&message);
-        editor_->mnuFileSave_Click();
+        Trigger(*editor_, "mnuFileSave");
         SetImmutable(path, false);
 
         QCOMPARE(message,
@@ -196,7 +196,7 @@ class MenuCommandsTest : public QObject {
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
         // Once the file takes writes again, the same edits save.
-        editor_->mnuFileSave_Click();
+        Trigger(*editor_, "mnuFileSave");
         QCOMPARE(ByteAt(ReadFile(path), CharacterByte(1, "Level")), 77);
     }
 
@@ -247,7 +247,7 @@ class MenuCommandsTest : public QObject {
         TypeOver(Control<QLineEdit>(*editor_, "txtMoney"), QStringLiteral("777"));
         QString message;
         CloseMessageBox(&message);
-        editor_->mnuFileSave_Click();
+        Trigger(*editor_, "mnuFileSave");
         QCOMPARE(message, QStringLiteral(
                               "Could not write the state file\n\"%1\":\nNo space left on device.\n\n"
                               "The file may be partly written. Your edits are kept: you can try Save again.")
@@ -298,7 +298,7 @@ class MenuCommandsTest : public QObject {
         const QString path = fixture(QStringLiteral("exit.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
         Control<QLineEdit>(*editor_, "txtJob")->setText(QStringLiteral("200"));
-        editor_->mnuFileExit_Click();
+        Trigger(*editor_, "mnuFileExit");
         QVERIFY(!editor_->isVisible());
         QCOMPARE(ReadFile(path), SampleState());
     }

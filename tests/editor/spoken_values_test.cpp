@@ -35,7 +35,7 @@ class SpokenValuesTest : public QObject {
         folder_ = std::make_unique<QTemporaryDir>();
         path_ = folder_->filePath(QStringLiteral("party.st0"));
         editor_ = ShowEditor();
-        QByteArray bytes(kStateSize, '\0');
+        QByteArray bytes(kHeadLength, '\0');
         PutByte(bytes, kItemIds, 28);
         PutByte(bytes, kItemIds + 1, 29);
         PutByte(bytes, kItemAmounts, 5);
@@ -172,7 +172,7 @@ class SpokenValuesTest : public QObject {
         QVERIFY(notice != nullptr);
         QCOMPARE(notice->sentence(), QString());
         const QByteArray saved = SaveAndReadBack(*editor_, path_);
-        QCOMPARE(saved.size(), kStateSize);
+        QCOMPARE(saved.size(), kHeadLength);
         QAccessibleInterface* face = Accessible(notice);
         QVERIFY(face != nullptr);
         QCOMPARE(face->role(), QAccessible::Notification);

@@ -55,8 +55,8 @@ Bytes StateBytes(std::size_t size, std::uint32_t seed) {
 Bytes Overwritten(std::optional<Bytes> theirs, const Bytes& ours, bool haveAllJobs) {
     Bytes bytes = theirs.value_or(Bytes{});
     const Bytes there = bytes;
-    if (bytes.size() < kHead)
-        bytes.resize(kHead, 0);
+    if (bytes.size() < kHeadSize)
+        bytes.resize(kHeadSize, 0);
     for (const state_test::Place& place : state_test::kFileRegions)
         if (haveAllJobs || place.offset != kJobFlags)
             std::copy_n(ours.begin() + static_cast<std::ptrdiff_t>(place.offset), place.width,
@@ -167,7 +167,7 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
     EXPECT_EQ(ReadFile(path), saved);
 }
 
-const std::size_t kFull = kHead + 88; // longer than the head that the editor knows
+const std::size_t kFull = kHeadSize + 88; // longer than the head that the editor knows
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedFileTest,
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TwoEditorsOnOneFile, TheSecondSaveStops) {
     TempFolder folder;
     const fs::path path = folder.File("party.st0");
-    WriteFile(path, StateBytes(kHead, 44));
+    WriteFile(path, StateBytes(kHeadSize, 44));
     Editor first(path);
     Editor second(path);
     first.Load();
@@ -262,7 +262,7 @@ TEST(TwoEditorsOnOneFile, TheSecondSaveStops) {
     EXPECT_EQ(ReadFile(path), firstSaved);
 
     ASSERT_EQ(second.Save(IfFileChanged::Overwrite), SaveOutcome::Done);
-    EXPECT_EQ(ReadFile(path)[kCharacters + kRecord + 1], StateBytes(kHead, 44)[kCharacters + kRecord + 1])
+    EXPECT_EQ(ReadFile(path)[kCharacters + kRecord + 1], StateBytes(kHeadSize, 44)[kCharacters + kRecord + 1])
         << "overwriting gives the second editor's values throughout";
     EXPECT_EQ(first.Save(), SaveOutcome::FileChanged) << "and now the first editor's save stops";
 }
@@ -282,7 +282,7 @@ void PrintTo(const UnreadCase& c, std::ostream* out) {
 // Loads another file first, with an edit, so that the window holds values from elsewhere.
 void LoadAnotherFile(Editor& editor, const TempFolder& folder) {
     editor.path = folder.File("other.st0");
-    WriteFile(editor.path, StateBytes(kHead, 45));
+    WriteFile(editor.path, StateBytes(kHeadSize, 45));
     editor.Load();
     editor.Edit();
 }
@@ -297,7 +297,7 @@ class UnreadFileTest : public ::testing::TestWithParam<UnreadCase> {
 // file holds: it stops and writes nothing unless told to overwrite, and what it then writes is
 // kept, so the next save goes on without stopping.
 TEST_P(UnreadFileTest, SaveStopsUntilToldToOverwrite) {
-    const Bytes bytes = StateBytes(kHead + 40, 46);
+    const Bytes bytes = StateBytes(kHeadSize + 40, 46);
     Editor editor(path);
     GetParam().reach(editor, path, folder, bytes);
     ASSERT_EQ(ReadFile(path), bytes);
@@ -394,7 +394,7 @@ class ReloadAfterSaveTest : public ::testing::TestWithParam<FileStep> {
 
 TEST_P(ReloadAfterSaveTest, FailureKeepsWhatWasWritten) {
     const FileStep step = GetParam();
-    WriteFile(path, StateBytes(kHead, 47));
+    WriteFile(path, StateBytes(kHeadSize, 47));
     Editor editor(path);
     editor.Load();
     editor.Edit();

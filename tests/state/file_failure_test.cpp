@@ -55,7 +55,7 @@ StateImage HeldImage() {
 }
 
 Bytes FileBytes() {
-    Bytes bytes = RandomBytes(kHead, 21);
+    Bytes bytes = RandomBytes(kHeadSize, 21);
     state_test::PutLittleEndian32(bytes, kMoney, 4000);
     return bytes;
 }
@@ -285,7 +285,7 @@ TEST_P(HeldByAnotherProgramTest, HeadLocked) {
     WriteFile(path, bytes);
     const HANDLE held = Hold(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    ASSERT_TRUE(::LockFile(held, 0, 0, static_cast<DWORD>(kHead), 0));
+    ASSERT_TRUE(::LockFile(held, 0, 0, static_cast<DWORD>(kHeadSize), 0));
     // Windows refuses other handles' reads in a locked range; Wine keeps its locks between the programs
     // that ask for them and lets every read through.
     const HANDLE probe = Hold(path, FILE_SHARE_READ | FILE_SHARE_WRITE);
@@ -294,13 +294,13 @@ TEST_P(HeldByAnotherProgramTest, HeadLocked) {
     const bool readsThrough = ::ReadFile(probe, &byte, 1, &got, nullptr) != 0;
     ::CloseHandle(probe);
     if (readsThrough) {
-        ::UnlockFile(held, 0, 0, static_cast<DWORD>(kHead), 0);
+        ::UnlockFile(held, 0, 0, static_cast<DWORD>(kHeadSize), 0);
         ::CloseHandle(held);
         GTEST_SKIP() << "this system lets a read into another handle's locked range through (as Wine does)";
     }
 
     const Attempt attempt = RunOperation(GetParam(), path, HeldImage());
-    ::UnlockFile(held, 0, 0, static_cast<DWORD>(kHead), 0);
+    ::UnlockFile(held, 0, 0, static_cast<DWORD>(kHeadSize), 0);
     ::CloseHandle(held);
 
     ASSERT_TRUE(attempt.threw);

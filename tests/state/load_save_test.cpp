@@ -82,7 +82,7 @@ TEST_F(LoadSaveTest, EmptyPathDoesNothingAtAll) {
 }
 
 TEST_F(LoadSaveTest, LoadReadsEachRegionJustBeforeShowingIt) {
-    Bytes bytes = RandomStateBytes(kHead, 7, 4321);
+    Bytes bytes = RandomStateBytes(kHeadSize, 7, 4321);
     bytes[kCPoints] = 99;
     bytes[ItemIdAt(1)] = 0x42;
     bytes[ItemAmountAt(1)] = 17;
@@ -132,7 +132,7 @@ TEST_F(LoadSaveTest, LoadReadsEachRegionJustBeforeShowingIt) {
 // What the user sees after a save: the file holds the edits and the boxes' numbers, and the panel
 // shows the file again from slot 1, as a load of it would.
 TEST_F(LoadSaveTest, SaveWritesThenShowsTheFileAgainFromSlotOne) {
-    WriteFile(path, RandomStateBytes(kHead, 8));
+    WriteFile(path, RandomStateBytes(kHeadSize, 8));
     Load();
     panel.ScrollTo(5);
     panel.amountBox.SetText("42"); // stored into slot 5 by the box's handler
@@ -161,7 +161,7 @@ TEST_F(LoadSaveTest, SaveWritesThenShowsTheFileAgainFromSlotOne) {
 class HeldFileTest : public LoadSaveTest, public ::testing::WithParamInterface<state_test::Operation> {};
 
 TEST_P(HeldFileTest, IsNotPassedToProgramsStartedMeanwhile) {
-    Bytes bytes = RandomStateBytes(kHead, 17);
+    Bytes bytes = RandomStateBytes(kHeadSize, 17);
     bytes[ItemAmountAt(1)] = 1; // slot 1's amount
     bytes[ItemAmountAt(9)] = 9; // slot 9's amount
     WriteFile(path, bytes);
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Both, HeldFileTest,
 class RoundTripTest : public LoadSaveTest, public ::testing::WithParamInterface<std::uint32_t> {};
 
 TEST_P(RoundTripTest, UneditedSaveGivesBackTheSameFile) {
-    const Bytes original = RandomStateBytes(kHead, GetParam());
+    const Bytes original = RandomStateBytes(kHeadSize, GetParam());
     WriteFile(path, original);
 
     Load();
@@ -213,7 +213,7 @@ TEST_P(RoundTripTest, UneditedSaveGivesBackTheSameFile) {
 
 // Any money at all: the money box may change it, but nothing else may move.
 TEST_P(RoundTripTest, RandomImagesKeepEverythingButTheMoney) {
-    const Bytes original = RandomBytes(kHead, GetParam() + 1000);
+    const Bytes original = RandomBytes(kHeadSize, GetParam() + 1000);
     WriteFile(path, original);
 
     Load();
@@ -221,7 +221,7 @@ TEST_P(RoundTripTest, RandomImagesKeepEverythingButTheMoney) {
 
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), original.size());
-    EXPECT_EQ(Slice(saved, kItemIds, kHead), Slice(original, kItemIds, kHead));
+    EXPECT_EQ(Slice(saved, kItemIds, kHeadSize), Slice(original, kItemIds, kHeadSize));
     EXPECT_EQ(Slice(saved, 0, kMoney), Slice(original, 0, kMoney));
     EXPECT_EQ(Slice(saved, kAfterMoney, kItemIds), Slice(original, kAfterMoney, kItemIds));
     const std::int32_t money = SignedLittleEndian32(original, kMoney);
@@ -235,7 +235,7 @@ class ShortFileTest : public LoadSaveTest, public ::testing::WithParamInterface<
 // Whatever lies beyond the end reads as zeros, even where the previous file had values.
 TEST_P(ShortFileTest, LoadsZerosBeyondTheEnd) {
     const std::filesystem::path fullPath = folder.File("full.sav");
-    WriteFile(fullPath, RandomBytes(kHead, 99));
+    WriteFile(fullPath, RandomBytes(kHeadSize, 99));
     LoadState(fullPath, image, panel, kept);
 
     const Bytes bytes = RandomBytes(GetParam(), 5);
@@ -252,7 +252,7 @@ TEST_P(ShortFileTest, LoadsZerosBeyondTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Lengths, ShortFileTest,
                          ::testing::Values(0, 1, kCPoints, kMoney, kMoney + 2, kAfterMoney, 100, ItemIdAt(9),
                                            ItemAmountAt(7), kCharacters, 300, RecordAt(2), RecordAt(4),
-                                           kHead - 1));
+                                           kHeadSize - 1));
 
 TEST_F(LoadSaveTest, EmptyFileLoadsAsAllZeros) {
     WriteFile(path, {});
@@ -284,7 +284,7 @@ TEST_F(LoadSaveTest, MissingFileIsCreatedByLoadAndFilledBySave) {
     Save();
 
     const Bytes saved = ReadFile(path);
-    ASSERT_EQ(saved.size(), kHead);
+    ASSERT_EQ(saved.size(), kHeadSize);
     EXPECT_EQ(Slice(saved, 0, kCPoints), Bytes(kCPoints, 0));
     EXPECT_EQ(saved[kCPoints], 12);
     EXPECT_EQ(SignedLittleEndian32(saved, kMoney), 345);
@@ -309,7 +309,7 @@ TEST_F(LoadSaveTest, SaveKeepsALongerFilesTailAndLength) {
 
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), 2000u);
-    EXPECT_EQ(Slice(saved, kHead, 2000), Slice(original, kHead, 2000));
+    EXPECT_EQ(Slice(saved, kHeadSize, 2000), Slice(original, kHeadSize, 2000));
     EXPECT_EQ(saved[RecordAt(2) + kLevel], original[RecordAt(2) + kLevel] ^ 0xFF);
     EXPECT_EQ(saved[ItemAmountAt(5)], original[ItemAmountAt(5)] ^ 0xFF);
 }
@@ -317,7 +317,7 @@ TEST_F(LoadSaveTest, SaveKeepsALongerFilesTailAndLength) {
 class JobFlagsTest : public LoadSaveTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(JobFlagsTest, WrittenOnlyWhenAllJobsIsChecked) {
-    Bytes original = RandomStateBytes(kHead, 12);
+    Bytes original = RandomStateBytes(kHeadSize, 12);
     original[kJobFlags - 1] = 0x12;
     original[kJobFlags] = 0x34;
     original[kJobFlags + 1] = 0x56;
@@ -341,7 +341,7 @@ TEST_P(JobFlagsTest, NewFileGetsFlagsOnlyWhenChecked) {
     Save();
 
     const Bytes saved = ReadFile(path);
-    ASSERT_EQ(saved.size(), kHead);
+    ASSERT_EQ(saved.size(), kHeadSize);
     EXPECT_EQ(saved[kJobFlags - 1], 0);
     EXPECT_EQ(saved[kJobFlags], GetParam() ? 0xFF : 0);
     EXPECT_EQ(saved[kJobFlags + 1], GetParam() ? 0xFF : 0);
@@ -367,7 +367,7 @@ class MoneyTest : public LoadSaveTest, public ::testing::WithParamInterface<Mone
 
 TEST_P(MoneyTest, LoadsSignedAndSavesWhatTheBoxShows) {
     const MoneyCase& c = GetParam();
-    Bytes original = RandomStateBytes(kHead, 13);
+    Bytes original = RandomStateBytes(kHeadSize, 13);
     PutLittleEndian32(original, kMoney, c.stored);
     WriteFile(path, original);
 
@@ -394,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoneyCase{0x00010000, 65536, "65536", 65536}, MoneyCase{0, 0, "0", 0}));
 
 TEST_F(LoadSaveTest, SaveFromAnotherSlotEndsAtSlotOneWithNothingMoved) {
-    const Bytes original = RandomStateBytes(kHead, 14);
+    const Bytes original = RandomStateBytes(kHeadSize, 14);
     WriteFile(path, original);
     Load();
     panel.ScrollTo(9);
@@ -429,7 +429,7 @@ class TypedTextTest : public LoadSaveTest, public ::testing::WithParamInterface<
 
 TEST_P(TypedTextTest, SavesTheRoundedValueAndReloadsItAsDecimal) {
     const TypedCase& c = GetParam();
-    const Bytes original = RandomStateBytes(kHead, 15);
+    const Bytes original = RandomStateBytes(kHeadSize, 15);
     WriteFile(path, original);
     Load();
     if (c.box == Box::CPoints)
@@ -487,7 +487,7 @@ class ImageEditTest : public LoadSaveTest, public ::testing::WithParamInterface<
 
 TEST_P(ImageEditTest, LandsAtItsBytesAndNowhereElse) {
     const EditCase& c = GetParam();
-    Bytes original = RandomStateBytes(kHead, 16);
+    Bytes original = RandomStateBytes(kHeadSize, 16);
     original[kCPoints] = 0x10;
     // Make sure every edit really changes its bytes (money and C points are chosen above).
     for (const auto& [offset, value] : c.changes)
@@ -548,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
 // No box edits a record's experience or its text and reserved runs: a save writes there what the file
 // holds, never what the image happens to hold, and the reload shows the file's bytes.
 TEST_F(LoadSaveTest, ASaveWritesNothingThatNoBoxEdits) {
-    const Bytes original = RandomStateBytes(kHead, 17);
+    const Bytes original = RandomStateBytes(kHeadSize, 17);
     WriteFile(path, original);
     Load();
     image.character(3).ExpLow ^= 0xBEEF;

@@ -282,30 +282,6 @@ INSTANTIATE_TEST_SUITE_P(Values, RoundToInt32Test,
                                            RoundCase{-2147483648.0, -2147483648LL},
                                            RoundCase{2147483646.5, 2147483646}));
 
-struct PadCase {
-    std::string text;
-    std::uint8_t width;
-    std::string padded;
-};
-
-void PrintTo(const PadCase& c, std::ostream* out) {
-    *out << '"' << c.text << "\" width " << int{c.width} << " -> \"" << c.padded << '"';
-}
-
-class ZeroPadHexTest : public ::testing::TestWithParam<PadCase> {};
-
-TEST_P(ZeroPadHexTest, PadsOnlyToTheKnownWidths) {
-    EXPECT_EQ(ZeroPadHex(GetParam().text, GetParam().width), GetParam().padded);
-}
-
-INSTANTIATE_TEST_SUITE_P(Values, ZeroPadHexTest,
-                         ::testing::Values(PadCase{"A", 2, "0A"}, PadCase{"AB", 2, "AB"},
-                                           PadCase{"7", 4, "0007"}, PadCase{"12345", 4, "12345"},
-                                           PadCase{"", 4, ""}, PadCase{"", 2, ""}, PadCase{"F", 3, "F"},
-                                           PadCase{"F", 8, "F"}, PadCase{"F", 0, "F"},
-                                           PadCase{"ABCDE", 6, "0ABCDE"}, PadCase{"1", 6, "000001"},
-                                           PadCase{"ABCDEF", 6, "ABCDEF"}, PadCase{"1234567", 6, "1234567"}));
-
 struct ExperienceCase {
     std::uint16_t low;
     std::uint8_t high;

@@ -53,7 +53,7 @@ class UnicodePathTest : public ::testing::TestWithParam<NameCase> {
 };
 
 TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
-    Bytes original = RandomBytes(kHead, 31);
+    Bytes original = RandomBytes(kHeadSize, 31);
     state_test::PutLittleEndian32(original, kMoney, 1234);
     WriteFile(path, original);
     ASSERT_EQ(folder.Names(), std::vector<std::string>{Name()}) << "the test's own file has another name";

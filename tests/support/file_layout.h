@@ -79,7 +79,9 @@ inline constexpr std::size_t kItemIds = RegionNamed("ItemIds").offset;
 inline constexpr std::size_t kItemAmounts = RegionNamed("ItemAmounts").offset;
 inline constexpr std::size_t kCharacters = RegionNamed("Characters").offset;
 inline constexpr std::size_t kRecord = 64;
-inline constexpr std::size_t kHead = 512; // what a save writes; a shorter file grows to it
+// What a save writes; a shorter file grows to it. One name with the state layer's, and its value held here.
+using vexlorn::kHeadSize;
+static_assert(kHeadSize == 512, "a save writes the file's first 512 bytes");
 inline constexpr std::size_t kLevel = FieldNamed("Level").offset; // within a record
 
 // Where slot `slot` (1..32) or the record of character `number` (1..4) stands in the file.
@@ -114,8 +116,8 @@ inline std::int32_t SignedLittleEndian32(const Bytes& bytes, std::size_t offset)
 // The image that a load of these bytes must give, worked out from the offsets above.
 inline StateImage ImageOf(Bytes bytes) {
     using namespace offsets;
-    if (bytes.size() < kHead)
-        bytes.resize(kHead, 0);
+    if (bytes.size() < kHeadSize)
+        bytes.resize(kHeadSize, 0);
     StateImage image;
     for (int number = 1; number <= 4; ++number) {
         std::array<std::uint8_t, kRecord> record{};

@@ -3,7 +3,7 @@
 // and check state files, so that their offsets come from the same one table:
 //   kMoney=OFFSET kMoneyWidth=BYTES        a region of the file's head, from the file's first byte
 //   kFieldHPL=OFFSET kFieldHPLWidth=BYTES  a field of a character's record, from the record's first byte
-//   kRecord=BYTES kHead=BYTES              a record's length; the head that a save writes
+//   kRecord=BYTES kHeadSize=BYTES              a record's length; the head that a save writes
 // Usage: vexlorn_file_layout_shell OUTPUT
 #include <fstream>
 #include <iostream>
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     for (const Place& region : kFileRegions)
         Assign(out, "", region);
     out << "kRecord=" << offsets::kRecord << '\n';
-    out << "kHead=" << offsets::kHead << '\n';
+    out << "kHeadSize=" << offsets::kHeadSize << '\n';
     for (const Place& field : kRecordFields)
         Assign(out, "Field", field);
     out.close();
