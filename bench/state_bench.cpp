@@ -3,6 +3,7 @@
 // and save with its reload are each paired with a floor that makes only the same system calls
 // (the same open, positioned reads and writes, close) and nothing else; the pair runs in
 // alternating rounds timed in thread CPU time, and "ratio" is the median of the rounds' ratios.
+// No window listens to the documents here: only the file work is measured.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "state/kept_regions.h"
 #include "state/load_save.h"
 #include "state/numeric_text.h"
+#include "state/state_document.h"
 #include "state/state_image.h"
 
 #ifndef _WIN32
@@ -31,21 +33,6 @@ namespace {
 
 using namespace vexlorn;
 namespace fs = std::filesystem;
-
-// A panel with no widgets behind it: only the file work is measured.
-class QuietPanel : public StatePanel {
-  public:
-    void SelectItem(int) override {}
-    void SetAmountText(const std::string&) override {}
-    std::string CPointsText() const override { return "12"; }
-    void SetCPointsText(const std::string&) override {}
-    std::string MoneyText() const override { return "123456"; }
-    void SetMoneyText(const std::string&) override {}
-    bool HaveAllJobsChecked() const override { return false; }
-    void SetSlot(int) override {}
-    void ShowBusyPointer() override {}
-    void RestorePointer() override {}
-};
 
 // The state files, made once per size and removed when the program ends: random bytes up to
 // 64 MiB; beyond that, 512 random bytes and a sparse rest.
@@ -78,10 +65,17 @@ class StateFiles {
     std::map<std::int64_t, fs::path> paths_;
 };
 
+// Loaded from `path`, with the C points and money that a player typed; every save writes them, and
+// its reload gives them back to the document for the next one.
+void LoadEdited(const fs::path& path, StateDocument& document) {
+    LoadState(path, document);
+    document.SetCPoints(12);
+    document.SetMoney(123456);
+}
+
 // A save of a file that nobody else writes never stops at a changed file.
-void Save(benchmark::State& state, const fs::path& path, StateImage& image, StatePanel& panel,
-          KeptRegions& kept) {
-    if (SaveState(path, image, panel, kept) != SaveOutcome::Done)
+void Save(benchmark::State& state, StateDocument& document) {
+    if (SaveState(document) != SaveCheck::Passed)
         state.SkipWithError("the file changed under the benchmark");
 }
 
@@ -97,24 +91,20 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 
 void BM_LoadState(benchmark::State& state) {
     const fs::path& path = Files().Of(state.range(0));
-    StateImage image;
-    QuietPanel panel;
-    KeptRegions kept;
+    StateDocument document;
     for (auto _ : state) {
-        LoadState(path, image, panel, kept);
-        benchmark::DoNotOptimize(image);
+        LoadState(path, document);
+        benchmark::DoNotOptimize(document);
     }
 }
 BENCHMARK(BM_LoadState)->Apply(Sizes);
 
 void BM_SaveState(benchmark::State& state) {
     const fs::path& path = Files().Of(state.range(0));
-    StateImage image;
-    QuietPanel panel;
-    KeptRegions kept;
-    LoadState(path, image, panel, kept);
+    StateDocument document;
+    LoadEdited(path, document);
     for (auto _ : state)
-        Save(state, path, image, panel, kept); // writes and flushes the block, then loads the file again
+        Save(state, document); // writes and flushes the block, then loads the file again
 }
 BENCHMARK(BM_SaveState)->Apply(Sizes);
 
@@ -182,15 +172,13 @@ template <typename Call, typename Floor> void Paired(benchmark::State& state, Ca
 
 void BM_LoadStateVsFloor(benchmark::State& state) {
     const fs::path& path = Files().Of(state.range(0));
-    StateImage image;
-    QuietPanel panel;
-    KeptRegions kept;
+    StateDocument document;
     Buffer buffer{};
     Paired(
         state,
         [&] {
-            LoadState(path, image, panel, kept);
-            benchmark::DoNotOptimize(image);
+            LoadState(path, document);
+            benchmark::DoNotOptimize(document);
         },
         [&] {
             if (!FloorLoad(path.c_str(), buffer))
@@ -202,13 +190,11 @@ BENCHMARK(BM_LoadStateVsFloor)->Apply(Sizes);
 
 void BM_SaveStateVsFloor(benchmark::State& state) {
     const fs::path& path = Files().Of(state.range(0));
-    StateImage image;
-    QuietPanel panel;
-    KeptRegions kept;
-    LoadState(path, image, panel, kept);
+    StateDocument document;
+    LoadEdited(path, document);
     Buffer buffer{};
     Paired(
-        state, [&] { Save(state, path, image, panel, kept); },
+        state, [&] { Save(state, document); },
         [&] {
             if (!FloorSave(path.c_str(), buffer))
                 state.SkipWithError("the floor's save failed");

@@ -23,7 +23,6 @@
 #include "editor/create_control.h"
 #include "editor/editor_controls.h"
 #include "editor/editor_layout.h"
-#include "editor/editor_state_panel.h"
 #include "editor/keyboard_keeper.h"
 #include "editor/spoken_notice.h"
 #include "editor/spoken_values.h"
@@ -54,11 +53,10 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_uniqu
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     buildControls();
     buildMenus();
-    enableForLoadedFile(false);
+    enableForDocument();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    panel_ = std::make_unique<EditorStatePanel>(ui_->cboItem, ui_->txtAmount, ui_->txtCPoints, ui_->txtMoney,
-                                                ui_->chkJobs, ui_->vsItem);
     connectHandlers();
+    document_.SetListener([this] { showDocument(); });
     notice_ = new SpokenNotice(this);
     SpeakChangingValues(*ui_, notice_);
     keyboardKeeper_ = new KeyboardKeeper(this);
@@ -128,11 +126,26 @@ void frmEditor::buildControls() {
     ui_->txtExp->setEnabled(false); // the experience is shown, never edited
 }
 
-void frmEditor::enableForLoadedFile(bool loaded) {
-    fileLoaded_ = loaded;
+void frmEditor::enableForDocument() {
+    const bool loaded = document_.HasFile();
     ui_->mnuFileSave->setEnabled(loaded);
     ui_->picOptions->setEnabled(loaded);
     ui_->Frame1->setEnabled(loaded);
+}
+
+void frmEditor::showDocument() {
+    enableForDocument();
+    // Every load and save shows slot 1: moving the scroller shows it, and so does this when the
+    // scroller stands there already (its caption then stays as it is until the scroller moves).
+    if (ui_->vsItem->value() != kFirstSlot)
+        ui_->vsItem->setValue(kFirstSlot);
+    else
+        showSlotValues();
+    // Each box's handler runs as it is filled and clamps a value beyond the box's range into it.
+    ui_->txtCPoints->setText(QString::number(document_.CPoints()));
+    ui_->txtMoney->setText(QString::number(document_.Money()));
+    ui_->chkJobs->setChecked(document_.HaveAllJobs());
+    fillCharacterPage();
 }
 
 void frmEditor::buildMenus() {
@@ -174,8 +187,9 @@ void frmEditor::connectHandlers() {
     connect(ui_->vsItem, &QScrollBar::valueChanged, this, &frmEditor::showSlot);
     connect(ui_->cboItem, &QComboBox::currentIndexChanged, this, &frmEditor::storeSlotItem);
     connect(ui_->txtAmount, &QLineEdit::textChanged, this, &frmEditor::storeSlotAmount);
-    connect(ui_->txtCPoints, &QLineEdit::textChanged, this, &frmEditor::clampCPoints);
-    connect(ui_->txtMoney, &QLineEdit::textChanged, this, &frmEditor::clampMoney);
+    connect(ui_->txtCPoints, &QLineEdit::textChanged, this, &frmEditor::storeCPoints);
+    connect(ui_->txtMoney, &QLineEdit::textChanged, this, &frmEditor::storeMoney);
+    connect(ui_->chkJobs, &QCheckBox::toggled, this, &frmEditor::storeHaveAllJobs);
 }
 
 void frmEditor::buildTabOrder() {

@@ -11,15 +11,13 @@
 #include <memory>
 
 #include "state/kept_regions.h"
-#include "state/state_image.h"
+#include "state/state_document.h"
 
 class QFileDialog;
 
 namespace vexlorn {
 
 struct EditorControls;
-enum class SaveOutcome;
-class EditorStatePanel;
 class frmAbout;
 class SpokenNotice;
 class KeyboardKeeper;
@@ -40,20 +38,26 @@ class frmEditor : public QMainWindow {
     void saveStateFile();
     void showAbout();
 
+    // The window renders the document: all of it after every load and save, a part of it as the
+    // player moves to another character or slot.
+    void showDocument();
     void fillCharacterPage();
+    void showSlot(); // the slot that the scroller names, with its caption
+
+    // The boxes write into the document as the player edits them.
     void storeAilments();
     void storeCharacterBox(std::size_t row); // the change handler of every row of kCharacterBoxes
-
-    void showSlot();
     void storeSlotItem();
     void storeSlotAmount();
-    void clampCPoints();
-    void clampMoney();
+    void storeCPoints();
+    void storeMoney();
+    void storeHaveAllJobs();
 
   private:
-    // Whether a Load was confirmed (its file is the one that Save writes, even when reading it failed): Save,
-    // the character page and the items follow it, here and nowhere else.
-    void enableForLoadedFile(bool loaded);
+    // Whether a file is loaded decides what can be used: Save, the character page and the items
+    // follow it, here and nowhere else.
+    void enableForDocument();
+    void showSlotValues(); // the item and amount of the scroller's slot
     void buildControls();
     void buildMenus();
     void connectHandlers();
@@ -66,21 +70,15 @@ class frmEditor : public QMainWindow {
     void returnFromDialog(QWidget* focusBefore);
     // Asks whether a save that stopped may write all the same: over what someone else wrote into
     // the file since the Load, or over a file that the editor could not read.
-    bool mayOverwrite(SaveOutcome why);
-
-    // The panel contract's test reads image_, which the state tests' fake is held to as well.
-    friend class EditorTestPeer;
+    bool mayOverwrite(SaveCheck why);
+    // The document's file as the messages name it.
+    QString stateFileName() const;
 
     std::unique_ptr<EditorControls> ui_;
-    std::unique_ptr<EditorStatePanel> panel_;
-    StateImage image_;
-    KeptRegions kept_; // the file's bytes as the last Load or Save saw them
-    bool fileLoaded_ = false;
+    StateDocument document_;
     // The character that the page shows (1..4), or 0 before the first Load.
     std::uint8_t shownCharacter_ = 0;
     QFileDialog* fileDialog_ = nullptr;
-    // The file that the last confirmed Load named, which Save writes.
-    QString stateFileName_;
     frmAbout* about_ = nullptr;
     SpokenNotice* notice_ = nullptr; // what a screen reader is told that the window does not show
     KeyboardKeeper* keyboardKeeper_ = nullptr;

@@ -15,7 +15,6 @@
 #include "about/frmAbout.h"
 #include "editor/create_control.h"
 #include "editor/editor_controls.h"
-#include "editor/editor_state_panel.h"
 #include "editor/frmEditor.h"
 #include "editor/keyboard_keeper.h"
 #include "editor/spoken_notice.h"
@@ -81,8 +80,8 @@ QString ReloadFailureMessage() {
 }
 
 // Why a save stopped to ask, and what it would write if the user goes on: %1 is the file.
-QString SaveQuestion(SaveOutcome outcome) {
-    if (outcome == SaveOutcome::FileNotRead)
+QString SaveQuestion(SaveCheck why) {
+    if (why == SaveCheck::FileNotRead)
         //: %1 is the state file's path.
         return frmEditor::tr(
             "Vexlorn could not read what the state file\n\"%1\"\nholds: the values shown here "
@@ -104,7 +103,21 @@ QString Filled(const QString& message, const QString& path, const StateFileError
     return message.arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.reason().c_str()));
 }
 
+// Shows the busy pointer over the whole screen for as long as it lives, whichever way the file
+// routine that it guards ends.
+class BusyPointer {
+  public:
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 } // namespace
+
+QString frmEditor::stateFileName() const {
+    return QFileInfo(document_.File()).filePath();
+}
 
 QFileDialog* frmEditor::OSdlg() {
     if (fileDialog_ == nullptr) {
@@ -138,22 +151,19 @@ void frmEditor::loadStateFile() {
     if (!confirmed)
         return; // a cancelled choice changes nothing, not even the file that Save writes
 
-    stateFileName_ = dialog->selectedFiles().constFirst();
-    ui_->vsItem->setValue(kFirstSlot); // the load fills the panel for slot 1, and its handlers store there
+    const QString fileName = dialog->selectedFiles().constFirst();
     try {
-        LoadState(StatePath(stateFileName_), image_, *panel_, kept_);
+        const BusyPointer busy;
+        LoadState(StatePath(fileName), document_); // the document's listener shows it, also when it fails
     } catch (const StateFileError& error) {
-        QMessageBox::warning(this, tr("Load"),
-                             Filled(LoadFailureMessage(error.step()), stateFileName_, error));
+        QMessageBox::warning(this, tr("Load"), Filled(LoadFailureMessage(error.step()), fileName, error));
         returnFromDialog(focusBefore);
     }
-    enableForLoadedFile(true);
-    fillCharacterPage();
 }
 
-bool frmEditor::mayOverwrite(SaveOutcome why) {
+bool frmEditor::mayOverwrite(SaveCheck why) {
     QMessageBox question(QMessageBox::Warning, tr("Save"),
-                         SaveQuestion(why).arg(QDir::toNativeSeparators(stateFileName_)),
+                         SaveQuestion(why).arg(QDir::toNativeSeparators(stateFileName())),
                          QMessageBox::NoButton, this);
     const QAbstractButton* overwrite = question.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
     question.addButton(QMessageBox::Cancel);
@@ -165,29 +175,32 @@ bool frmEditor::mayOverwrite(SaveOutcome why) {
 
 void frmEditor::saveStateFile() {
     QWidget* focusBefore = QApplication::focusWidget();
-    const std::filesystem::path path = StatePath(stateFileName_);
+    // The read-back after the write replaces the document, and its listener shows every box again:
+    // what the file holds, with anything that another program wrote meanwhile.
     try {
-        SaveOutcome outcome = SaveState(path, image_, *panel_, kept_);
-        if (outcome != SaveOutcome::Done) {
-            const bool overwrite = mayOverwrite(outcome);
+        SaveCheck check = SaveCheck::Passed;
+        {
+            const BusyPointer busy;
+            check = SaveState(document_);
+        }
+        if (check != SaveCheck::Passed) {
+            const bool overwrite = mayOverwrite(check);
             returnFromDialog(focusBefore);
             if (!overwrite)
                 return;
-            outcome = SaveState(path, image_, *panel_, kept_, IfFileChanged::Overwrite);
+            const BusyPointer busy;
+            check = SaveState(document_, IfFileChanged::Overwrite);
         }
-        // The read-back may hold what another program wrote meanwhile: the character page shows it too.
-        fillCharacterPage();
         // A failure shows a message box; a success changes nothing that can be seen, so a screen
         // reader is told.
-        if (outcome == SaveOutcome::Done)
-            notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName_).fileName()));
+        notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName()).fileName()));
     } catch (const ReloadAfterSaveError& error) {
-        fillCharacterPage(); // the page shows what was saved, which is what the file holds
-        QMessageBox::warning(this, tr("Save"), Filled(ReloadFailureMessage(), stateFileName_, error));
+        // The window shows what was saved, which is what the file holds.
+        QMessageBox::warning(this, tr("Save"), Filled(ReloadFailureMessage(), stateFileName(), error));
         returnFromDialog(focusBefore);
     } catch (const StateFileError& error) {
         QMessageBox::warning(this, tr("Save"),
-                             Filled(SaveFailureMessage(error.step()), stateFileName_, error));
+                             Filled(SaveFailureMessage(error.step()), stateFileName(), error));
         returnFromDialog(focusBefore);
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's items and money panel: one inventory slot at a time, the money and the C points.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -12,7 +13,7 @@
 #include "editor/create_control.h"
 #include "editor/editor_controls.h"
 #include "editor/frmEditor.h"
-#include "editor/line_edit_box.h"
+#include "editor/input_rules.h"
 #include "state/box_limits.h"
 #include "state/numeric_text.h"
 #include "state/state_image.h"
@@ -20,11 +21,15 @@
 namespace vexlorn {
 
 void frmEditor::showSlot() {
-    // The list's and the amount box's own handlers run nested and store the same values back,
-    // so walking the slots never changes the image. The slot is read anew at each step.
-    ui_->cboItem->setCurrentIndex(image_.itemId(ui_->vsItem->value()));
-    ui_->txtAmount->setText(QString::number(image_.itemAmount(ui_->vsItem->value())));
+    showSlotValues();
     ui_->lblItem->setText(SlotCaption(ui_->vsItem->value()));
+}
+
+void frmEditor::showSlotValues() {
+    // The list's and the amount box's own handlers run nested and store the same values back,
+    // so walking the slots never changes the document. The slot is read anew at each step.
+    ui_->cboItem->setCurrentIndex(document_.ItemId(ui_->vsItem->value()));
+    ui_->txtAmount->setText(QString::number(document_.ItemAmount(ui_->vsItem->value())));
 }
 
 QString frmEditor::SlotCaption(int slot) {
@@ -63,23 +68,23 @@ void frmEditor::sizeSlotLabel() {
 void frmEditor::storeSlotItem() {
     // The list holds every item in identifier order (ItemNameTable): an entry's position is its
     // identifier. The list is never empty, so a position is always chosen.
-    image_.itemId(ui_->vsItem->value()) = static_cast<std::uint8_t>(ui_->cboItem->currentIndex());
+    document_.SetItemId(ui_->vsItem->value(), static_cast<std::uint8_t>(ui_->cboItem->currentIndex()));
 }
 
 void frmEditor::storeSlotAmount() {
-    LineEditBox text(ui_->txtAmount);
-    const double value = ClampTextBox(text, kAmountLimit); // the value of the text now in the box
-    image_.itemAmount(ui_->vsItem->value()) = RoundToByte(value);
+    document_.SetItemAmount(ui_->vsItem->value(), RoundToByte(ClampBox(ui_->txtAmount, kAmountLimit)));
 }
 
-void frmEditor::clampCPoints() {
-    LineEditBox text(ui_->txtCPoints);
-    ClampTextBox(text, kCPointsLimit); // the save reads the text itself
+void frmEditor::storeCPoints() {
+    document_.SetCPoints(RoundToByte(ClampBox(ui_->txtCPoints, kCPointsLimit)));
 }
 
-void frmEditor::clampMoney() {
-    LineEditBox text(ui_->txtMoney);
-    ClampTextBox(text, kMoneyLimit); // the save reads the text itself
+void frmEditor::storeMoney() {
+    document_.SetMoney(RoundToInt32(ClampBox(ui_->txtMoney, kMoneyLimit)));
+}
+
+void frmEditor::storeHaveAllJobs() {
+    document_.SetHaveAllJobs(ui_->chkJobs->isChecked());
 }
 
 } // namespace vexlorn

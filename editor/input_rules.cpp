@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <limits>
 
+#include "state/numeric_text.h"
+
 namespace vexlorn {
 namespace {
 
@@ -22,6 +24,13 @@ class WheelOnlyWithFocus : public QObject {
 };
 
 } // namespace
+
+double ClampBox(QLineEdit* box, std::int32_t limit) {
+    const ClampedText clamped = ClampText(box->text().toStdString(), limit);
+    if (clamped.replacement)
+        box->setText(QString::fromStdString(*clamped.replacement));
+    return clamped.value;
+}
 
 void TakeAnyLength(QLineEdit* box) {
     box->setMaxLength(std::numeric_limits<int>::max());

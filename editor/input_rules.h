@@ -3,6 +3,8 @@
 // would lose or change a value behind the user's back.
 #pragma once
 
+#include <cstdint>
+
 class QComboBox;
 class QLineEdit;
 
@@ -15,5 +17,10 @@ void TakeAnyLength(QLineEdit* box);
 // The list takes the mouse wheel only while it has the keyboard focus, so a pointer that merely
 // passes over it never changes the entry; the wheel then goes on to the list's parents.
 void TakeWheelOnlyWithFocus(QComboBox* list);
+
+// Keeps the box's value inside 0..limit, rewriting its text only when it lies outside, and returns
+// the value of the text that it leaves in the box: what the box stores. A rewrite runs the box's
+// change handler again, nested; the new text is in range, so that run rewrites nothing further.
+double ClampBox(QLineEdit* box, std::int32_t limit);
 
 } // namespace vexlorn

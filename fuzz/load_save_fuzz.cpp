@@ -1,32 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes a load followed by a save of arbitrary file contents, through the state tests' panel
-// (which keeps the same contract as the window's), and checks the file that the save leaves.
+// Fuzzes a load followed by a save of arbitrary file contents, through a document edited as the
+// window edits it, and checks the document and the file that the save leaves.
 // The input is one byte of what the user does between the load and the save, then the file:
 //   bit 0      "Have All Jobs" is checked
-//   bits 1..5  the slot that the scroller stands at when the save starts (1..32)
+//   bits 1..5  the slot (1..32) whose amount the player changes to 255 minus what it held (never the same)
 //   bit 6      when no file bytes follow: the file does not exist before the load
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <string>
 #include <vector>
 
 #include "fuzz_property.h"
 #include "state/box_limits.h"
+#include "state/kept_regions.h"
 #include "state/load_save.h"
+#include "state/state_document.h"
 #include "state/state_file_error.h"
 #include "state/state_image.h"
 #include "test_support/file_layout.h"
-#include "test_support/state_fakes.h"
 #include "test_support/test_files.h"
 
 namespace vexlorn::fuzz {
 namespace {
 
 using state_test::Bytes;
-using state_test::FakePanel;
 
 // A save reaches up to the last character's last byte.
 constexpr std::size_t kShortestSaved = state_test::offsets::kHeadSize;
@@ -52,19 +51,24 @@ template <typename Routine> void RunWithoutFailure(Routine routine) {
     }
 }
 
-// The load read every region from the file (zeros past its end) and filled the panel for slot 1.
-void CheckLoad(const Bytes& before, const StateImage& image, const FakePanel& panel) {
-    Require(panel.busyCount == 1 && panel.restoreCount == 1,
-            "the load shows the busy pointer and restores it");
-    Require(image == state_test::ImageOf(before), "the load reads every region, zeros past the file's end");
-    Require(panel.selectedItem == image.ItemIds[0], "the list shows slot 1's item");
-    Require(panel.amountBox.Text() == std::to_string(image.ItemAmounts[0]), "the amount box shows slot 1");
-    Require(panel.cPointsBox.Text() == std::to_string(image.CPoints), "the C points box shows the C points");
-    Require(panel.moneyBox.Text() == std::to_string(std::clamp(image.Money, 0, kMoneyLimit)),
-            "the money box shows the money inside 0..9999999");
+// The load named the file and read every region from it (zeros past its end) into the document,
+// and the window heard of it once.
+void CheckLoad(const Bytes& before, const std::filesystem::path& path, const StateDocument& document,
+               int heard) {
+    Require(heard == 1, "the load tells the window once");
+    Require(document.HasFile() && document.File() == path, "the loaded file is the one that a save writes");
+    Require(document.Values() == state_test::ImageOf(before),
+            "the load reads every region, zeros past the file's end");
 }
 
-void CheckSavedFile(const Bytes& before, const Bytes& after, bool haveAllJobs) {
+// What the player did between the load and the save.
+struct Edits {
+    bool haveAllJobs;
+    int slot;            // whose amount was typed
+    std::uint8_t amount; // what was typed there
+};
+
+void CheckSavedFile(const Bytes& before, const Bytes& after, const Edits& edits) {
     Require(after.size() >= before.size(), "the save never shortens the file");
     Require(after.size() == std::max(before.size(), kShortestSaved),
             "a file shorter than 512 bytes ends exactly 512 bytes long, a longer one keeps its length");
@@ -77,8 +81,10 @@ void CheckSavedFile(const Bytes& before, const Bytes& after, bool haveAllJobs) {
     }
     Require(Slice(after, Region::ItemIds) == Slice(padded, Region::ItemIds),
             "the item identifiers come back exactly");
-    Require(Slice(after, Region::ItemAmounts) == Slice(padded, Region::ItemAmounts),
-            "the item amounts come back exactly");
+    Bytes amounts = Slice(padded, Region::ItemAmounts);
+    amounts.at(static_cast<std::size_t>(edits.slot - 1)) = edits.amount;
+    Require(Slice(after, Region::ItemAmounts) == amounts,
+            "the item amounts come back exactly, the typed one as typed");
     Require(Slice(after, Region::Characters) == Slice(padded, Region::Characters),
             "the characters come back exactly");
     Require(Slice(after, Region::CPoints) == Slice(padded, Region::CPoints),
@@ -87,7 +93,7 @@ void CheckSavedFile(const Bytes& before, const Bytes& after, bool haveAllJobs) {
     Require(state_test::SignedLittleEndian32(after, PlaceOf(Region::Money).offset) ==
                 std::clamp(money, 0, kMoneyLimit),
             "the money comes back inside 0..9999999");
-    const Bytes jobFlags = haveAllJobs ? Bytes{0xFF, 0xFF} : Slice(padded, Region::JobFlags);
+    const Bytes jobFlags = edits.haveAllJobs ? Bytes{0xFF, 0xFF} : Slice(padded, Region::JobFlags);
     Require(Slice(after, Region::JobFlags) == jobFlags,
             "the job flags become 0xFF 0xFF with \"Have All Jobs\" checked, and are kept otherwise");
 }
@@ -102,8 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     const std::uint8_t user = data[0];
-    const bool haveAllJobs = (user & 0x01) != 0;
-    const int slotAtSave = ((user >> 1) & 0x1F) + 1;
+    Edits edits{(user & 0x01) != 0, ((user >> 1) & 0x1F) + 1, 0};
     const Bytes before(data + 1, data + size);
     const bool absent = before.empty() && (user & 0x40) != 0;
 
@@ -115,25 +120,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!absent)
         state_test::WriteFile(path, before);
 
-    StateImage image;
-    FakePanel panel(image);
-    KeptRegions kept;
-    RunWithoutFailure([&] { LoadState(path, image, panel, kept); });
-    CheckLoad(before, image, panel);
-    const StateImage loaded = image;
+    StateDocument document;
+    int heard = 0;
+    document.SetListener([&] { ++heard; });
+    RunWithoutFailure([&] { LoadState(path, document); });
+    CheckLoad(before, path, document, heard);
+    const StateImage loaded = document.Values();
 
-    panel.haveAllJobs = haveAllJobs;
-    panel.ScrollTo(slotAtSave);
+    // The window renders the load: its money box holds no more than its range, and gives that back.
+    document.SetMoney(std::clamp(document.Money(), 0, kMoneyLimit));
+    // Then the player changes one slot's amount and sets "Have All Jobs".
+    edits.amount = static_cast<std::uint8_t>(kAmountLimit - document.ItemAmount(edits.slot));
+    document.SetItemAmount(edits.slot, edits.amount);
+    document.SetHaveAllJobs(edits.haveAllJobs);
     RunWithoutFailure([&] {
-        Require(SaveState(path, image, panel, kept) == SaveOutcome::Done,
+        Require(SaveState(document) == SaveCheck::Passed,
                 "a file that nobody else wrote since the load is never found changed");
     });
-    Require(panel.busyCount == panel.restoreCount, "the save restores the pointer");
-    Require(panel.slot == 1, "the save leaves the scroller at slot 1");
+    Require(heard == 2, "the save tells the window once");
 
-    CheckSavedFile(before, state_test::ReadFile(path), haveAllJobs);
+    CheckSavedFile(before, state_test::ReadFile(path), edits);
     StateImage expected = loaded;
     expected.Money = std::clamp(loaded.Money, 0, kMoneyLimit);
-    Require(image == expected, "the reload after the save gives back the image that was loaded");
+    expected.ItemAmounts.at(static_cast<std::size_t>(edits.slot - 1)) = edits.amount;
+    Require(document.Values() == expected, "after the save the document holds the values that were loaded, "
+                                           "the money inside 0..9999999 and the typed amount");
     return 0;
 }

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes the number rules that every box shares: the reading of a typed text, the clamp of a box
-// that re-enters its own change handler (the state tests' fake, which keeps the same contract as
-// the window's line edits), for every limit in use, and the roundings to the stored widths. The
-// input is the text typed into the box; its first eight bytes also serve as a raw double for the
-// roundings, so that they meet NaN, infinities and every magnitude.
+// Fuzzes the number rules that every box shares: the reading of a typed text, the clamp of a box's
+// text, for the limits in use and for any other limit up to the largest that a box can have, and
+// the roundings to the stored widths. The input is the text typed into the box; its first eight
+// bytes also serve as a raw double for the roundings, so that they meet NaN, infinities and every
+// magnitude, and its last four as a limit, so that a new box's limit needs no list to be fuzzed.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "fuzz_property.h"
 #include "state/box_limits.h"
 #include "state/numeric_text.h"
-#include "test_support/state_fakes.h"
 
 namespace vexlorn::fuzz {
 namespace {
@@ -60,35 +60,28 @@ template <typename Int> void CheckStored(double shown, std::int32_t limit, Int (
     Require(stored >= 0 && stored <= limit, "a clamped box stores a value inside 0..limit");
 }
 
-// The user types the text into an empty box whose change handler clamps it and stores its value,
-// as every numeric box of the window does.
+// The user types the text into a box with this limit; the box takes the replacement, if any, and
+// stores the value. Setting the replacement runs the clamp once more, which must then leave it.
 void CheckClamp(const std::string& typed, std::int32_t limit) {
-    state_test::FakeTextBox box;
-    std::vector<double> stored;
-    box.onChange = [&] {
-        ClampTextBox(box, limit);
-        stored.push_back(NumericValue(box.Text()));
-    };
-    box.SetText(typed);
-
+    const ClampedText clamped = ClampText(typed, limit);
     const double typedValue = NumericValue(typed);
-    const double shown = NumericValue(box.Text());
-    Require(shown >= 0 && shown <= limit, "a clamped box reads inside 0..limit");
-    if (typedValue >= 0 && typedValue <= limit) {
-        Require(box.Text() == typed, "a text already inside 0..limit is never rewritten");
-        Require(box.deepest <= 1, "a text already inside 0..limit is never rewritten");
-    } else {
+    const bool inside = typedValue >= 0 && typedValue <= limit;
+    Require(clamped.replacement.has_value() != inside,
+            "a text is replaced only when it reads outside 0..limit");
+    Require(clamped.value >= 0 && clamped.value <= limit, "a clamped box reads inside 0..limit");
+    if (clamped.replacement) {
         const std::string bound = typedValue > limit ? std::to_string(limit) : "0";
-        Require(box.Text() == bound, "a text outside 0..limit becomes the nearer bound");
-        Require(box.setCount == 2, "a box is rewritten at most once per edit");
-        Require(box.deepest == 2, "the handler nests two deep, no deeper");
+        Require(*clamped.replacement == bound, "a text outside 0..limit becomes the nearer bound");
+        const ClampedText again = ClampText(*clamped.replacement, limit);
+        Require(!again.replacement, "a replacement needs no replacement of its own");
+        Require(again.value == clamped.value, "the clamp of a replacement stores the same value");
+    } else {
+        Require(clamped.value == typedValue, "a text left as it is stores its own value");
     }
-    for (double value : stored)
-        Require(value == shown, "every run of the handler stores the value that the box ends with");
 
-    CheckStored(shown, limit, RoundToByte);
-    CheckStored(shown, limit, RoundToInt16);
-    CheckStored(shown, limit, RoundToInt32);
+    CheckStored(clamped.value, limit, RoundToByte);
+    CheckStored(clamped.value, limit, RoundToInt16);
+    CheckStored(clamped.value, limit, RoundToInt32);
 }
 
 } // namespace
@@ -107,7 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::memcpy(&raw, data, sizeof raw);
         CheckRoundings(raw);
     }
-    for (std::int32_t limit : kEveryBoxLimit)
+    for (std::int32_t limit : {kByteLimit, kHitPointLimit, kAmountLimit, kCPointsLimit, kMoneyLimit})
         CheckClamp(typed, limit);
+    if (size >= sizeof(std::uint32_t)) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, data + size - sizeof bits, sizeof bits);
+        CheckClamp(typed, static_cast<std::int32_t>(bits & 0x7FFFFFFFu));
+    }
     return 0;
 }

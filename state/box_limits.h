@@ -2,7 +2,6 @@
 // The largest value that each kind of box accepts; the clamp brings anything beyond it back.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace vexlorn {
@@ -12,9 +11,5 @@ inline constexpr std::int32_t kHitPointLimit = 9999; // both hit point boxes
 inline constexpr std::int32_t kAmountLimit = 255;    // an inventory slot's amount
 inline constexpr std::int32_t kCPointsLimit = 255;   // the party's C points
 inline constexpr std::int32_t kMoneyLimit = 9999999; // the party's money
-
-// Every limit above, for the checks that must hold for each of them.
-inline constexpr std::array kEveryBoxLimit{kByteLimit, kHitPointLimit, kAmountLimit, kCPointsLimit,
-                                           kMoneyLimit};
 
 } // namespace vexlorn

@@ -6,30 +6,27 @@
 
 namespace vexlorn {
 
-void KeptRegions::Keep(const std::filesystem::path& file, std::span<const std::uint8_t, kHeadSize> block,
-                       std::size_t had) {
+void KeptRegions::Keep(std::span<const std::uint8_t, kHeadSize> block, std::size_t had) {
     if (had > kHeadSize)
         throw std::logic_error("kept more bytes than the head of a state file holds");
     known_ = true;
-    file_ = file.native();
     std::copy(block.begin(), block.end(), bytes_.begin());
     had_ = had;
 }
 
-KeptRegions::Finding KeptRegions::Compare(const std::filesystem::path& file,
-                                          std::span<const std::uint8_t, kHeadSize> block, std::size_t had,
-                                          bool writesJobFlags) const {
-    if (!known_ || file_ != file.native())
-        return Finding::NotRead;
+SaveCheck KeptRegions::Compare(std::span<const std::uint8_t, kHeadSize> block, std::size_t had,
+                               bool writesJobFlags) const {
+    if (!known_)
+        return SaveCheck::FileNotRead;
     for (std::size_t r = 0; r < kRegions.size(); ++r) {
         if (static_cast<Region>(r) == Region::JobFlags && !writesJobFlags)
             continue;
         const RegionPlace place = kRegions[r];
         for (std::size_t at = place.offset; at < place.offset + place.length && at < had; ++at)
             if (at >= had_ || block[at] != bytes_[at])
-                return Finding::Changed;
+                return SaveCheck::FileChanged;
     }
-    return Finding::Unchanged;
+    return SaveCheck::Passed;
 }
 
 } // namespace vexlorn

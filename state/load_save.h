@@ -1,41 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moving the state image between a state file and the editor's panel.
+// Moving the values between a state file and the document that the window shows.
 #pragma once
 
 #include <filesystem>
 
 #include "state/kept_regions.h"
-#include "state/state_image.h"
-#include "state/state_panel.h"
+#include "state/state_document.h"
 
 namespace vexlorn {
 
-// Reads the file's first 512 bytes in one read, fills the image from them and shows slot 1, the
-// C points and the money on the panel; keeps what it read, the job flags too, for the next save's
-// check. The panel's scroller must stand at slot 1. An empty path does nothing. The path reaches
-// the system as it is: UTF-16 on Windows, its own bytes elsewhere.
-// Throws StateFileError at the step that failed. A load that fails before its read keeps nothing
-// (the characters are cleared when the open succeeded), so that a save into the file asks first.
-void LoadState(const std::filesystem::path& path, StateImage& image, StatePanel& panel, KeptRegions& kept);
+// Makes `path` the document's file and reads the file's first 512 bytes in one read: every value
+// comes from them (zeros past the file's end), and they are what the next save's check goes by. An
+// empty path does nothing. The path reaches the system as it is: UTF-16 on Windows, its own bytes
+// elsewhere.
+// Throws StateFileError at the step that failed. The file stays the document's, but counts as not
+// read, so that a save into it asks first; a failed open keeps every value, a failed read clears
+// the characters. Either way the document's listener hears of it.
+void LoadState(const std::filesystem::path& path, StateDocument& document);
 
 enum class IfFileChanged { Stop, Overwrite };
-enum class SaveOutcome {
-    Done,
-    FileChanged, // someone else wrote a place that the save would write, since the editor saw it
-    FileNotRead, // the editor has not read this file (its load failed): the save would write blind
-};
 
-// Writes the regions back in place (C points and money from their boxes, the job flags only
-// while "Have All Jobs" is checked; of each character the values that the window edits, while
-// its experience and its text and reserved runs keep what the file holds) in one write of the file's first 512 bytes, flushes it to
-// the disk, puts the scroller at slot 1 and loads the file again. Before it writes, it reads
-// what it would overwrite: if someone else has changed any of it since the load, it stops with
-// FileChanged, and if the editor never read this file, with FileNotRead; either way it writes
-// nothing, unless told to overwrite. An empty path does nothing.
-// Throws StateFileError at the step that failed, before the reload; ReloadAfterSaveError when
-// the save is written and flushed but its reload fails, and then the image, the panel and the
-// kept bytes hold the block that was written, which is what the file holds.
-[[nodiscard]] SaveOutcome SaveState(const std::filesystem::path& path, StateImage& image, StatePanel& panel,
-                                    KeptRegions& kept, IfFileChanged ifChanged = IfFileChanged::Stop);
+// Writes the document's values into its file, in place, in one write of the file's first 512 bytes
+// (of each character the values that the window edits, while its experience and its text and
+// reserved runs keep what the file holds; the job flags only with "Have All Jobs"), flushes it to
+// the disk, and reads the file back into the document. Before it writes, it reads what it would
+// overwrite: unless told to overwrite, it writes nothing and returns why when someone else has
+// changed any of it since the editor saw it, or when the editor never read this file. Returns
+// Passed when it wrote. Without a file it does nothing.
+// Throws StateFileError at the step that failed, before the read-back; ReloadAfterSaveError when
+// the save is written and flushed but reading it back fails, and then the document holds the block
+// that was written, which is what the file holds.
+[[nodiscard]] SaveCheck SaveState(StateDocument& document, IfFileChanged ifChanged = IfFileChanged::Stop);
 
 } // namespace vexlorn

@@ -148,20 +148,14 @@ double NumericValue(std::string_view text) {
     return DecimalValue(number);
 }
 
-double ClampTextBox(TextBox& box, std::int32_t limit) {
-    // Each SetText runs the box's own change handler at once, which clamps again; the
-    // replaced text is in range, so that nested run rewrites nothing further. The text is read
-    // again only after a rewrite: a text in range, the usual case, is read and parsed once.
-    double value = NumericValue(box.Text());
-    if (value > static_cast<double>(limit)) {
-        box.SetText(std::to_string(limit));
-        value = NumericValue(box.Text());
-    }
-    if (value < 0) {
-        box.SetText("0");
-        value = NumericValue(box.Text());
-    }
-    return value;
+ClampedText ClampText(std::string_view text, std::int32_t limit) {
+    // A text in range, the usual case, is read once and stays as it is.
+    const double value = NumericValue(text);
+    if (value > static_cast<double>(limit))
+        return {std::to_string(limit), static_cast<double>(limit)};
+    if (value < 0)
+        return {"0", 0};
+    return {std::nullopt, value};
 }
 
 std::uint8_t RoundToByte(double value) {

@@ -3,10 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include "state/text_box.h"
 
 namespace vexlorn {
 
@@ -15,9 +14,13 @@ namespace vexlorn {
 // number reads as 0. A decimal number beyond a double's range reads as plus or minus infinity.
 double NumericValue(std::string_view text);
 
-// Keeps the box's value inside 0..limit, rewriting the text only when it lies outside, and
-// returns the value of the text that it leaves in the box: what the box's handler stores.
-double ClampTextBox(TextBox& box, std::int32_t limit);
+// What a box does with its text to keep its value inside 0..limit: the text stays when its value
+// lies inside; above, it becomes the limit, below, "0".
+struct ClampedText {
+    std::optional<std::string> replacement; // the box's new text, when it must change
+    double value;                           // the value of the text that the box is left with: what it stores
+};
+ClampedText ClampText(std::string_view text, std::int32_t limit);
 
 // Round half to even, then store in the field's width (saturating, though callers only pass
 // values that a clamp has already brought into range).

@@ -172,6 +172,11 @@ bool WithinFile(std::size_t offset, std::size_t count) {
     return offset <= kLargestOffset && count <= kLargestOffset - offset;
 }
 
+StateFile::BeforeStep& BeforeStepHook() {
+    static StateFile::BeforeStep hook;
+    return hook;
+}
+
 } // namespace
 
 StateFile::StateFile(const std::filesystem::path& path, Access access)
@@ -184,6 +189,15 @@ StateFile::StateFile(const std::filesystem::path& path, Access access)
         descriptor_ = OpenFile(path_, false);
     if (descriptor_ == kClosed)
         Fail(FileStep::Open, refused);
+}
+
+void StateFile::SetBeforeStep(BeforeStep hook) {
+    BeforeStepHook() = std::move(hook);
+}
+
+void StateFile::Starting(FileStep step) const {
+    if (const BeforeStep& hook = BeforeStepHook())
+        hook(step, path_);
 }
 
 StateFile::~StateFile() {
@@ -200,6 +214,7 @@ void StateFile::Fail(FileStep step, int error) {
 std::size_t StateFile::Read(std::size_t offset, std::span<std::uint8_t> into) {
     if (!WithinFile(offset, into.size()))
         Fail(FileStep::Read, EINVAL);
+    Starting(FileStep::Read);
     std::size_t done = 0;
     while (done < into.size()) {
         const long long got = ReadAt(descriptor_, offset + done, into.data() + done, into.size() - done);
@@ -219,6 +234,7 @@ std::size_t StateFile::Read(std::size_t offset, std::span<std::uint8_t> into) {
 void StateFile::Write(std::size_t offset, std::span<const std::uint8_t> bytes) {
     if (!WithinFile(offset, bytes.size()))
         Fail(FileStep::Write, EINVAL);
+    Starting(FileStep::Write);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const long long put = WriteAt(descriptor_, offset + done, bytes.data() + done, bytes.size() - done);
@@ -231,12 +247,14 @@ void StateFile::Write(std::size_t offset, std::span<const std::uint8_t> bytes) {
 }
 
 void StateFile::Flush() {
+    Starting(FileStep::Flush);
     while (FlushFile(descriptor_) != 0)
         if (errno != EINTR)
             Fail(FileStep::Flush, errno);
 }
 
 void StateFile::Close() {
+    Starting(FileStep::Close);
     if (CloseFile(std::exchange(descriptor_, kClosed)) != 0)
         Fail(FileStep::Close, errno);
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 
 #include "state/state_file_error.h"
@@ -34,8 +35,15 @@ class StateFile {
     // Closes now and reports the system's refusal; the destructor closes silently.
     void Close();
 
+    // Runs just before each read, write, flush and close of any state file, with that step and the
+    // file: where the tests play another program that writes the file between two of the editor's
+    // calls, such as while a save is being flushed. The editor sets none.
+    using BeforeStep = std::function<void(FileStep step, const std::filesystem::path& path)>;
+    static void SetBeforeStep(BeforeStep hook);
+
   private:
     [[noreturn]] void Fail(FileStep step, int error);
+    void Starting(FileStep step) const;
 
     const std::filesystem::path& path_;
     int descriptor_; // the C runtime's descriptor on Windows, the system's elsewhere

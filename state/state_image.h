@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editable parts of one state file, as the editor holds them between a load and a save,
-// and the six places in the file where they live.
+// The editable parts of one state file, the values that the window shows, and the six places in
+// the file where they live.
 #pragma once
 
 #include <array>
@@ -18,8 +18,8 @@ struct StateImage {
     std::array<CharacterRecord, kCharacterCount> Characters{}; // index 0 is the first tab
     std::array<std::uint8_t, kInventorySlots> ItemIds{};       // index 0 is slot 1
     std::array<std::uint8_t, kInventorySlots> ItemAmounts{};
-    std::uint8_t CPoints = 0; // only carries the file's value to its box during a load
-    std::int32_t Money = 0;   // likewise
+    std::uint8_t CPoints = 0;
+    std::int32_t Money = 0;
 
     CharacterRecord& character(int number) { return Characters.at(static_cast<std::size_t>(number - 1)); }
     std::uint8_t& itemId(int slot) { return ItemIds.at(static_cast<std::size_t>(slot - 1)); }

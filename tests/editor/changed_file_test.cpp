@@ -17,6 +17,7 @@
 #endif
 
 #include "editor_test_support.h"
+#include "test_support/between_file_steps.h"
 
 using namespace vexlorn;
 using namespace vexlorn::testing;
@@ -342,15 +343,17 @@ class ChangedFileTest : public QObject {
         TypeOver(Control<QLineEdit>(*editor, "txtMoney"), QStringLiteral(" 4 242"));
         auto* slot = Control<QScrollBar>(*editor, "vsItem");
         slot->setValue(9);
-        // The save puts the scroller back at slot 1 while the file is still open, just before its
-        // reload: there the file goes away and what the reload cannot read takes its place.
+        // As the save closes the file after its write, the file goes away and what the read-back
+        // cannot read takes its place.
         const QString moved = dir_->filePath(QStringLiteral("moved.st0"));
-        const QMetaObject::Connection swap = connect(slot, &QScrollBar::valueChanged, [&] {
-            if (!QFile::exists(moved) && QFile::rename(path_, moved))
-                MakeUnreadable(static_cast<LoadFailure>(failure), path_);
-        });
-        const QStringList messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
-        disconnect(swap);
+        QStringList messages;
+        {
+            const state_test::BetweenFileSteps swap(state_test::AfterTheSavesWrite([&] {
+                if (QFile::rename(path_, moved))
+                    MakeUnreadable(static_cast<LoadFailure>(failure), path_);
+            }));
+            messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
+        }
 
         QCOMPARE(messages,
                  QStringList{QStringLiteral("Saved the state file\n\"%1\",\nbut could not read it "
@@ -380,14 +383,15 @@ class ChangedFileTest : public QObject {
         TypeOver(job, QStringLiteral("99"));
         auto* slot = Control<QScrollBar>(*editor, "vsItem");
         slot->setValue(9);
-        // The save puts the scroller back at slot 1 after its flush, just before its read-back.
-        const QMetaObject::Connection write = connect(slot, &QScrollBar::valueChanged, [&] {
-            QByteArray bytes = ReadFile(path_);
-            PutByte(bytes, CharacterByte(1, "Job"), 200);
-            QVERIFY(WriteFile(path_, bytes));
-        });
-        QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
-        disconnect(write);
+        {
+            // Between the save's flush and its read-back.
+            const state_test::BetweenFileSteps write(state_test::AfterTheSavesWrite([this] {
+                QByteArray bytes = ReadFile(path_);
+                PutByte(bytes, CharacterByte(1, "Job"), 200);
+                WriteFile(path_, bytes);
+            }));
+            QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
+        }
         QCOMPARE(job->text(), QStringLiteral("200"));
 
         TypeOver(level, QString::number(kEditedLevel));

@@ -259,6 +259,103 @@ class EditAndSaveTest : public QObject {
         const QByteArray saved = ReadFile(path);
         QVERIFY2(saved == original, Difference(saved, original).constData());
     }
+
+    // The money box brings a sum from the file into 0..9999999 as it shows it, and a save writes
+    // what it shows, whether or not the player touched it.
+    void moneyFromTheFileIsShownAndSavedInTheBoxsRange_data() {
+        QTest::addColumn<quint32>("stored"); // the money's four bytes in the file
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("saved");
+
+        QTest::newRow("16,777,216") << quint32{0x01000000} << "9999999" << 9999999;
+        QTest::newRow("lowest 32-bit") << quint32{0x80000000} << "0" << 0;
+        QTest::newRow("-1") << quint32{0xFFFFFFFF} << "0" << 0;
+        QTest::newRow("-5000") << quint32{0xFFFFEC78} << "0" << 0;
+        QTest::newRow("9,999,999") << quint32{9999999} << "9999999" << 9999999;
+        QTest::newRow("10,000,000") << quint32{10000000} << "9999999" << 9999999;
+        QTest::newRow("1,234,567") << quint32{1234567} << "1234567" << 1234567;
+        QTest::newRow("65,536") << quint32{0x00010000} << "65536" << 65536;
+        QTest::newRow("0") << quint32{0} << "0" << 0;
+    }
+
+    void moneyFromTheFileIsShownAndSavedInTheBoxsRange() {
+        QFETCH(quint32, stored);
+        QFETCH(QString, shown);
+        QFETCH(int, saved);
+
+        QByteArray original = SessionState(0);
+        PutLittleEndian(original, kMoney, stored, 4);
+        const QString path = dir_->filePath(QStringLiteral("money.st0"));
+        auto editor = ShowEditor();
+        QVERIFY(LoadFixture(*editor, path, original));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(), shown);
+
+        Trigger(*editor, "mnuFileSave");
+        QByteArray expected = original;
+        PutLittleEndian(expected, kMoney, static_cast<quint32>(saved), 4);
+        const QByteArray written = ReadFile(path);
+        QVERIFY2(written == expected, Difference(written, expected).constData());
+        QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(), QString::number(saved));
+    }
+
+    // What a typed text stores, and how the box shows it after the save's read-back: the value,
+    // rounded half to even into the box's range, as a decimal number.
+    void typedTextIsSavedRoundedAndShownAsDecimal_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<QString>("reloaded");
+
+        const QString cPoints = QStringLiteral("txtCPoints");
+        QTest::newRow("C points 254.5") << cPoints << "254.5" << 254 << "254";
+        QTest::newRow("C points 253.5") << cPoints << "253.5" << 254 << "254";
+        QTest::newRow("C points 0.5") << cPoints << "0.5" << 0 << "0";
+        QTest::newRow("C points 300") << cPoints << "300" << 255 << "255";
+        QTest::newRow("C points -3") << cPoints << "-3" << 0 << "0";
+        QTest::newRow("C points &HFF") << cPoints << "&HFF" << 255 << "255";
+        QTest::newRow("C points empty") << cPoints << "" << 0 << "0";
+        QTest::newRow("C points 1E2") << cPoints << "1E2" << 100 << "100";
+        QTest::newRow("C points blanks between digits") << cPoints << " 1 2" << 12 << "12";
+        QTest::newRow("C points 12abc") << cPoints << "12abc" << 12 << "12";
+        const QString money = QStringLiteral("txtMoney");
+        QTest::newRow("money blanks between digits") << money << " 2 5" << 25 << "25";
+        QTest::newRow("money 2.5") << money << "2.5" << 2 << "2";
+        QTest::newRow("money 3.5") << money << "3.5" << 4 << "4";
+        QTest::newRow("money -1") << money << "-1" << 0 << "0";
+        QTest::newRow("money 1E999") << money << "1E999" << 9999999 << "9999999";
+        QTest::newRow("money &HFFFF") << money << "&HFFFF" << 0 << "0";
+        QTest::newRow("money &H10000") << money << "&H10000" << 65536 << "65536";
+        QTest::newRow("money 12abc") << money << "12abc" << 12 << "12";
+        QTest::newRow("money 9999998.5") << money << "9999998.5" << 9999998 << "9999998";
+        QTest::newRow("money 9999999.5") << money << "9999999.5" << 9999999 << "9999999";
+        QTest::newRow("money empty") << money << "" << 0 << "0";
+    }
+
+    void typedTextIsSavedRoundedAndShownAsDecimal() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, saved);
+        QFETCH(QString, reloaded);
+
+        const QByteArray original = SessionState(0);
+        const QString path = dir_->filePath(QStringLiteral("typed.st0"));
+        auto editor = ShowEditor();
+        QVERIFY(LoadFixture(*editor, path, original));
+        auto* edit = Control<QLineEdit>(*editor, qPrintable(box));
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, typed);
+
+        Trigger(*editor, "mnuFileSave");
+        QByteArray expected = original;
+        if (box == QStringLiteral("txtCPoints"))
+            PutByte(expected, kCPoints, saved);
+        else
+            PutLittleEndian(expected, kMoney, static_cast<quint32>(saved), 4);
+        const QByteArray written = ReadFile(path);
+        QVERIFY2(written == expected, Difference(written, expected).constData());
+        QCOMPARE(edit->text(), reloaded);
+    }
 };
 
 QTEST_MAIN(EditAndSaveTest)

@@ -21,7 +21,9 @@
 
 #include "state/kept_regions.h"
 #include "state/load_save.h"
+#include "state/state_document.h"
 #include "state/state_file_error.h"
+#include "state/state_head.h"
 #include "state/state_image.h"
 #include "state_test_support.h"
 #include "test_support/file_layout.h"
@@ -33,7 +35,6 @@ using namespace state_test::offsets;
 
 namespace fs = std::filesystem;
 using state_test::Bytes;
-using state_test::FakePanel;
 using state_test::PutLittleEndian32;
 using state_test::RandomBytes;
 using state_test::ReadFile;
@@ -76,26 +77,26 @@ std::optional<Bytes> ReadIfThere(const fs::path& path) {
     return ReadFile(path);
 }
 
-// One editor's image, panel and kept bytes on the file.
+// One editor's document on the file.
 struct Editor {
     explicit Editor(fs::path file) : path(std::move(file)) {}
 
-    void Load() { LoadState(path, image, panel, kept); }
-    SaveOutcome Save(IfFileChanged ifChanged = IfFileChanged::Stop) {
-        return SaveState(path, image, panel, kept, ifChanged);
-    }
-    // One edit of a character, the items and both boxes, as a user makes them.
+    void Load() { LoadState(path, document); }
+    SaveCheck Save(IfFileChanged ifChanged = IfFileChanged::Stop) { return SaveState(document, ifChanged); }
+    // One edit of a character, the items, the money and the C points, as a player makes them.
     void Edit() {
-        image.character(1).Level ^= 0xFF;
-        image.itemAmount(4) ^= 0x0F;
-        panel.TypeMoney("4321");
-        panel.TypeCPoints("12");
+        EditLevel(1);
+        document.SetItemAmount(4, document.ItemAmount(4) ^ 0x0F);
+        document.SetMoney(4321);
+        document.SetCPoints(12);
     }
+    void EditLevel(int number) {
+        document.EditCharacter(number, [](CharacterRecord& record) { record.Level ^= 0xFF; });
+    }
+    const StateImage& image() const { return document.Values(); }
 
     fs::path path;
-    StateImage image;
-    FakePanel panel{image};
-    KeptRegions kept;
+    StateDocument document;
 };
 
 struct ChangeCase {
@@ -129,41 +130,41 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
     Editor editor(path);
     editor.Load();
     editor.Edit();
-    editor.panel.haveAllJobs = c.haveAllJobs;
+    editor.document.SetHaveAllJobs(c.haveAllJobs);
 
     // What the save writes with no one else about, on a copy made before the change.
     Editor alone(folder.File("alone.st0"));
     WriteFile(alone.path, bytes);
     alone.Load();
     alone.Edit();
-    alone.panel.haveAllJobs = c.haveAllJobs;
-    ASSERT_EQ(alone.Save(), SaveOutcome::Done);
+    alone.document.SetHaveAllJobs(c.haveAllJobs);
+    ASSERT_EQ(alone.Save(), SaveCheck::Passed);
     const Bytes ours = ReadFile(alone.path);
 
     c.change(path, bytes);
     const std::optional<Bytes> theirs = ReadIfThere(path);
-    editor.panel.ScrollTo(5); // where the user stands when saving; a save that stops leaves them there
-    const StateImage edited = editor.image;
-    const std::string shown = editor.panel.Shown();
+    const StateImage edited = editor.image();
+    int heard = 0;
+    editor.document.SetListener([&heard] { ++heard; });
 
-    const SaveOutcome outcome = editor.Save();
+    const SaveCheck check = editor.Save();
 
     if (c.stops) {
-        ASSERT_EQ(outcome, SaveOutcome::FileChanged);
+        ASSERT_EQ(check, SaveCheck::FileChanged);
         EXPECT_EQ(ReadIfThere(path), theirs) << "a save that stops writes nothing";
-        EXPECT_EQ(editor.image, edited);
-        EXPECT_EQ(editor.panel.Shown(), shown) << "a save that stops changes nothing on the panel";
-        EXPECT_EQ(editor.Save(), SaveOutcome::FileChanged) << "stopping once must not hide the change";
+        EXPECT_EQ(editor.image(), edited);
+        EXPECT_EQ(heard, 0) << "a save that stops changes nothing in the window";
+        EXPECT_EQ(editor.Save(), SaveCheck::FileChanged) << "stopping once must not hide the change";
 
-        ASSERT_EQ(editor.Save(IfFileChanged::Overwrite), SaveOutcome::Done);
+        ASSERT_EQ(editor.Save(IfFileChanged::Overwrite), SaveCheck::Passed);
     } else {
-        ASSERT_EQ(outcome, SaveOutcome::Done);
+        ASSERT_EQ(check, SaveCheck::Passed);
     }
     const Bytes saved = ReadFile(path);
     EXPECT_EQ(saved, Overwritten(theirs, ours, c.haveAllJobs));
-    EXPECT_EQ(editor.image, state_test::ImageOf(saved))
-        << "after the save the image holds what the file holds";
-    EXPECT_EQ(editor.Save(), SaveOutcome::Done) << "a save keeps what it wrote for the next one";
+    EXPECT_EQ(editor.image(), state_test::ImageOf(saved))
+        << "after the save the document holds what the file holds";
+    EXPECT_EQ(editor.Save(), SaveCheck::Passed) << "a save keeps what it wrote for the next one";
     EXPECT_EQ(ReadFile(path), saved);
 }
 
@@ -253,38 +254,31 @@ TEST(TwoEditorsOnOneFile, TheSecondSaveStops) {
     first.Load();
     second.Load();
 
-    first.image.character(2).Level ^= 0xFF;
-    ASSERT_EQ(first.Save(), SaveOutcome::Done);
+    first.EditLevel(2);
+    ASSERT_EQ(first.Save(), SaveCheck::Passed);
     const Bytes firstSaved = ReadFile(path);
-    second.image.character(3).Level ^= 0xFF;
+    second.EditLevel(3);
 
-    EXPECT_EQ(second.Save(), SaveOutcome::FileChanged);
+    EXPECT_EQ(second.Save(), SaveCheck::FileChanged);
     EXPECT_EQ(ReadFile(path), firstSaved);
 
-    ASSERT_EQ(second.Save(IfFileChanged::Overwrite), SaveOutcome::Done);
+    ASSERT_EQ(second.Save(IfFileChanged::Overwrite), SaveCheck::Passed);
     EXPECT_EQ(ReadFile(path)[kCharacters + kRecord + 1], StateBytes(kHeadSize, 44)[kCharacters + kRecord + 1])
         << "overwriting gives the second editor's values throughout";
-    EXPECT_EQ(first.Save(), SaveOutcome::FileChanged) << "and now the first editor's save stops";
+    EXPECT_EQ(first.Save(), SaveCheck::FileChanged) << "and now the first editor's save stops";
 }
 
-// How the editor comes to save into a file that it has not read.
+// How the editor comes to save into a file that it has not read: its load failed. The document
+// holds the values of the file loaded before, with an edit.
 struct UnreadCase {
     const char* name;
-    // Leaves `editor` on `path` without having read it; the file at `path` then holds `bytes`.
-    std::function<void(Editor& editor, const fs::path& path, const TempFolder& folder, const Bytes& bytes)>
-        reach;
+    // Makes `path` a thing whose load fails at `step`.
+    std::function<void(const fs::path& path)> block;
+    FileStep step;
 };
 
 void PrintTo(const UnreadCase& c, std::ostream* out) {
     *out << c.name;
-}
-
-// Loads another file first, with an edit, so that the window holds values from elsewhere.
-void LoadAnotherFile(Editor& editor, const TempFolder& folder) {
-    editor.path = folder.File("other.st0");
-    WriteFile(editor.path, StateBytes(kHeadSize, 45));
-    editor.Load();
-    editor.Edit();
 }
 
 class UnreadFileTest : public ::testing::TestWithParam<UnreadCase> {
@@ -294,84 +288,58 @@ class UnreadFileTest : public ::testing::TestWithParam<UnreadCase> {
 };
 
 // A save into a file that the editor never read would put the window's values over whatever the
-// file holds: it stops and writes nothing unless told to overwrite, and what it then writes is
-// kept, so the next save goes on without stopping.
+// file holds: it stops and writes nothing unless told to overwrite; then it writes the values
+// shown, each in its place, and what the window never shows keeps what the file holds. What it
+// wrote is kept, so the next save goes on without stopping.
 TEST_P(UnreadFileTest, SaveStopsUntilToldToOverwrite) {
+    const UnreadCase& c = GetParam();
+    Editor editor(folder.File("other.st0"));
+    WriteFile(editor.path, StateBytes(kHeadSize, 45));
+    editor.Load();
+    editor.Edit();
+    // The emulator writes a state where the load met something else.
+    c.block(path);
+    editor.path = path;
+    try {
+        editor.Load();
+        ADD_FAILURE() << "the load succeeded";
+    } catch (const StateFileError& error) {
+        EXPECT_EQ(error.step(), c.step);
+    }
+    fs::remove(path);
     const Bytes bytes = StateBytes(kHeadSize + 40, 46);
-    Editor editor(path);
-    GetParam().reach(editor, path, folder, bytes);
-    ASSERT_EQ(ReadFile(path), bytes);
-    editor.panel.ScrollTo(5);
-    const StateImage shown = editor.image;
-    const std::string panel = editor.panel.Shown();
+    WriteFile(path, bytes);
+    const StateImage shown = editor.image();
+    int heard = 0;
+    editor.document.SetListener([&heard] { ++heard; });
 
-    EXPECT_EQ(editor.Save(), SaveOutcome::FileNotRead);
+    EXPECT_EQ(editor.Save(), SaveCheck::FileNotRead);
     EXPECT_EQ(ReadFile(path), bytes) << "a save that stops writes nothing";
-    EXPECT_EQ(editor.image, shown);
-    EXPECT_EQ(editor.panel.Shown(), panel);
-    EXPECT_EQ(editor.Save(), SaveOutcome::FileNotRead) << "stopping once does not make the file read";
+    EXPECT_EQ(editor.image(), shown);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(editor.Save(), SaveCheck::FileNotRead) << "stopping once does not make the file read";
 
-    ASSERT_EQ(editor.Save(IfFileChanged::Overwrite), SaveOutcome::Done);
+    ASSERT_EQ(editor.Save(IfFileChanged::Overwrite), SaveCheck::Passed);
     const Bytes saved = ReadFile(path);
-    Editor alone(folder.File("alone.st0"));
-    alone.image = shown;
-    alone.panel.ScrollTo(5);
-    alone.panel.TypeMoney(editor.panel.moneyBox.Text());
-    alone.panel.TypeCPoints(editor.panel.cPointsBox.Text());
-    WriteFile(alone.path, bytes);
-    ASSERT_EQ(alone.Save(IfFileChanged::Overwrite), SaveOutcome::Done);
-    EXPECT_EQ(saved, ReadFile(alone.path)) << "overwriting writes the values shown";
-    EXPECT_EQ(editor.Save(), SaveOutcome::Done);
+    Bytes shownBytes(kHeadSize, 0);
+    StateHead head{};
+    PutValues(head, 0, shown, false, StateHead{});
+    std::copy(head.begin(), head.end(), shownBytes.begin());
+    EXPECT_EQ(saved, Overwritten(bytes, shownBytes, false)) << "overwriting writes the values shown";
+    EXPECT_EQ(editor.Save(), SaveCheck::Passed);
     EXPECT_EQ(ReadFile(path), saved);
 }
 
 std::vector<UnreadCase> UnreadCases() {
-    std::vector<UnreadCase> cases = {
-
-        UnreadCase{"NothingLoadedYet",
-                   [](Editor&, const fs::path& p, const TempFolder&, const Bytes& b) { WriteFile(p, b); }},
-        UnreadCase{"AnotherFileLoaded",
-                   [](Editor& e, const fs::path& p, const TempFolder& f, const Bytes& b) {
-                       LoadAnotherFile(e, f);
-                       WriteFile(p, b);
-                       e.path = p;
-                   }},
-        // The file was a folder at the load, and the emulator has written a state there since.
-        UnreadCase{"LoadFailedAtTheOpen",
-                   [](Editor& e, const fs::path& p, const TempFolder& f, const Bytes& b) {
-                       LoadAnotherFile(e, f);
-                       fs::create_directory(p);
-                       e.path = p;
-                       EXPECT_THROW(e.Load(), StateFileError);
-                       fs::remove(p);
-                       WriteFile(p, b);
-                   }},
-        // The first file's bytes say nothing about the second, even where they happen to be equal.
-        UnreadCase{"AnotherFileLoadedWithTheSameBytes",
-                   [](Editor& e, const fs::path& p, const TempFolder& f, const Bytes& b) {
-                       e.path = f.File("copy.st0");
-                       WriteFile(e.path, b);
-                       e.Load();
-                       e.Edit();
-                       WriteFile(p, b);
-                       e.path = p;
-                   }}};
+    // The file was a folder at the load.
+    std::vector<UnreadCase> cases = {UnreadCase{
+        "LoadFailedAtTheOpen", [](const fs::path& p) { fs::create_directory(p); }, FileStep::Open}};
 #ifndef _WIN32
     // A pipe opens like a file but its read fails.
-    cases.push_back(UnreadCase{"LoadFailedAtTheRead",
-                               [](Editor& e, const fs::path& p, const TempFolder& f, const Bytes& b) {
-                                   LoadAnotherFile(e, f);
-                                   ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << std::strerror(errno);
-                                   e.path = p;
-                                   try {
-                                       e.Load();
-                                       ADD_FAILURE() << "a pipe loaded";
-                                   } catch (const StateFileError& error) {
-                                       EXPECT_EQ(error.step(), FileStep::Read);
-                                   }
-                                   fs::remove(p);
-                                   WriteFile(p, b);
-                               }});
+    cases.push_back(
+        UnreadCase{"LoadFailedAtTheRead",
+                   [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0) << std::strerror(errno); },
+                   FileStep::Read});
 #endif
     return cases;
 }
@@ -398,44 +366,41 @@ TEST_P(ReloadAfterSaveTest, FailureKeepsWhatWasWritten) {
     Editor editor(path);
     editor.Load();
     editor.Edit();
-    // The save's return to slot 1 runs the amount box's handler while the file is still open;
-    // there the file goes away and something that cannot be read back takes its place: a folder,
-    // which does not open, or a pipe, which opens but fails its read.
-    editor.panel.ScrollTo(9);
-    const std::function<void()> store = editor.panel.amountBox.onChange;
-    editor.panel.amountBox.onChange = [&] {
-        if (!fs::exists(moved)) {
+    // When the save closes the file, the file goes away and something that cannot be read back
+    // takes its place: a folder, which does not open, or a pipe, which opens but fails its read.
+    int heard = 0;
+    editor.document.SetListener([&heard] { ++heard; });
+    {
+        const state_test::BetweenFileSteps swap([&](FileStep now, const fs::path&) {
+            if (now != FileStep::Close || fs::exists(moved))
+                return;
             fs::rename(path, moved);
             if (step == FileStep::Open)
                 fs::create_directory(path);
             else
                 ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << std::strerror(errno);
+        });
+        try {
+            (void)editor.Save();
+            FAIL() << "the reload succeeded";
+        } catch (const ReloadAfterSaveError& error) {
+            EXPECT_EQ(error.step(), step);
+            EXPECT_EQ(error.path(), state_test::Utf8(path));
         }
-        store();
-    };
-
-    try {
-        (void)editor.Save();
-        FAIL() << "the reload succeeded";
-    } catch (const ReloadAfterSaveError& error) {
-        EXPECT_EQ(error.step(), step);
-        EXPECT_EQ(error.path(), state_test::Utf8(path));
     }
-    editor.panel.amountBox.onChange = store;
     const Bytes saved = ReadFile(moved);
     EXPECT_EQ(saved[kMoney], 4321 & 0xFF);
     EXPECT_EQ(saved[kMoney + 1], 4321 >> 8);
     EXPECT_EQ(saved[kCPoints], 12);
-    EXPECT_EQ(editor.panel.busyCount, editor.panel.restoreCount);
+    EXPECT_EQ(heard, 1);
 
     Editor reader(moved);
     reader.Load();
-    EXPECT_EQ(editor.image, reader.image) << "the window shows the values that were saved";
-    EXPECT_EQ(editor.panel.Shown(), reader.panel.Shown());
+    EXPECT_EQ(editor.image(), reader.image()) << "the window shows the values that were saved";
 
     fs::remove(path);
     fs::rename(moved, path);
-    EXPECT_EQ(editor.Save(), SaveOutcome::Done) << "the file holds what the save wrote: no change";
+    EXPECT_EQ(editor.Save(), SaveCheck::Passed) << "the file holds what the save wrote: no change";
     EXPECT_EQ(ReadFile(path), saved);
 }
 

@@ -60,9 +60,9 @@ Bytes FileBytes() {
     return bytes;
 }
 
-// Every failure ends the routine at once: the pointer comes back, the handle is closed, no
-// box is changed (a save reads the boxes before its one write), and the message names the file
-// and the system's reason.
+// Every failure ends the routine at once: the handle is closed, the message names the file and the
+// system's reason, and the window hears of a failed load (it shows the file as not read) but not of a
+// save that failed before writing, which changed nothing.
 void ExpectFailure(const Attempt& attempt, const fs::path& path, FileStep step, int error) {
     ASSERT_TRUE(attempt.threw);
     EXPECT_EQ(attempt.step, step);
@@ -70,17 +70,14 @@ void ExpectFailure(const Attempt& attempt, const fs::path& path, FileStep step, 
     EXPECT_EQ(attempt.reason, std::strerror(error));
     EXPECT_NE(attempt.what.find(Utf8(path)), std::string::npos) << attempt.what;
     EXPECT_NE(attempt.what.find(std::strerror(error)), std::string::npos) << attempt.what;
-    EXPECT_EQ(attempt.busyCount, 1);
-    EXPECT_EQ(attempt.restoreCount, 1);
+    EXPECT_EQ(attempt.heard, attempt.operation == Operation::Load ? 1 : 0);
     EXPECT_EQ(attempt.descriptorsAfter, attempt.descriptorsBefore);
-    EXPECT_EQ(attempt.shownAfter, attempt.shownBefore);
 }
 
 void ExpectLoaded(const Attempt& attempt, const Bytes& bytes) {
     EXPECT_FALSE(attempt.threw) << attempt.what;
     EXPECT_EQ(attempt.image, ImageOf(bytes));
-    EXPECT_EQ(attempt.busyCount, 1);
-    EXPECT_EQ(attempt.restoreCount, 1);
+    EXPECT_EQ(attempt.heard, 1);
     EXPECT_EQ(attempt.descriptorsAfter, attempt.descriptorsBefore);
 }
 

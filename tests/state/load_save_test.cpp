@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "state/load_save.h"
+#include "state/state_document.h"
 #include "state_test_support.h"
 #include "test_support/file_layout.h"
 
@@ -18,7 +19,6 @@ namespace vexlorn {
 namespace {
 
 using state_test::Bytes;
-using state_test::FakePanel;
 using state_test::ImageOf;
 using state_test::PutLittleEndian32;
 using state_test::RandomBytes;
@@ -45,100 +45,77 @@ Bytes Slice(const Bytes& bytes, std::size_t from, std::size_t to) {
 
 class LoadSaveTest : public ::testing::Test {
   protected:
-    void TearDown() override {
-        // Whatever happened, the pointer must not be left busy.
-        EXPECT_EQ(panel.busyCount, panel.restoreCount);
+    void SetUp() override {
+        document.SetListener([this] { ++heard; });
     }
 
-    void Load() { LoadState(path, image, panel, kept); }
-    void Save() { ASSERT_EQ(SaveState(path, image, panel, kept), SaveOutcome::Done); }
+    void Load() { LoadState(path, document); }
+    void Save() { ASSERT_EQ(SaveState(document), SaveCheck::Passed); }
+    const StateImage& image() const { return document.Values(); }
+    CharacterRecord Character(int number) const { return document.Character(number); }
 
     TempFolder folder;
     std::filesystem::path path = folder.File("quendra.sav");
-    StateImage image;
-    FakePanel panel{image};
-    KeptRegions kept;
+    StateDocument document;
+    int heard = 0; // how often the window would have rendered the document
 };
 
 TEST_F(LoadSaveTest, EmptyPathDoesNothingAtAll) {
-    image.itemId(3) = 9;
-    image.character(2).Level = 40;
-    image.Money = 5;
-    panel.TypeMoney("77");
-    const StateImage before = image;
+    document.SetItemId(3, 9);
+    document.SetMoney(77);
+    const StateImage before = image();
 
     // A relative path would land in the working folder, so look there for a stray file.
     const auto workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    LoadState("", image, panel, kept);
-    EXPECT_EQ(SaveState("", image, panel, kept), SaveOutcome::Done);
+    LoadState("", document);
+    EXPECT_EQ(SaveState(document), SaveCheck::Passed) << "a document with no file saves nothing";
     std::filesystem::current_path(workingFolder);
 
-    EXPECT_TRUE(panel.calls.empty());
-    EXPECT_EQ(panel.busyCount, 0);
-    EXPECT_EQ(image, before);
-    EXPECT_EQ(panel.moneyBox.Text(), "77");
+    EXPECT_EQ(heard, 0);
+    EXPECT_FALSE(document.HasFile());
+    EXPECT_EQ(image(), before);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
-TEST_F(LoadSaveTest, LoadReadsEachRegionJustBeforeShowingIt) {
+TEST_F(LoadSaveTest, LoadTakesEveryRegionAndTellsTheWindowOnce) {
     Bytes bytes = RandomStateBytes(kHeadSize, 7, 4321);
     bytes[kCPoints] = 99;
     bytes[ItemIdAt(1)] = 0x42;
     bytes[ItemAmountAt(1)] = 17;
     WriteFile(path, bytes);
-    // Values that none of the file's regions holds, to see which regions were read when.
-    image.ItemIds.fill(0xEE);
-    image.ItemAmounts.fill(0xEE);
-    image.character(1).Job = static_cast<std::uint8_t>(bytes[RecordAt(1)] ^ 0xFF);
-    image.CPoints = 0xEE;
-    image.Money = -12345;
-    const StateImage sentinel = image;
+    // Values that none of the file's regions holds, to see that every region was read.
+    for (int slot = 1; slot <= kInventorySlots; ++slot) {
+        document.SetItemId(slot, 0xEE);
+        document.SetItemAmount(slot, 0xEE);
+    }
+    document.SetCPoints(0xEE);
+    document.SetMoney(-12345);
+    document.SetHaveAllJobs(true);
 
     Load();
 
-    const StateImage expected = ImageOf(bytes);
-    EXPECT_EQ(image, expected);
-    ASSERT_EQ(panel.CallNames(),
-              (std::vector<std::string>{"ShowBusyPointer", "SelectItem", "SetAmountText", "SetCPointsText",
-                                        "SetMoneyText", "RestorePointer"}));
-
-    // The list's selection comes before the amounts are read: its handler must not see them.
-    const FakePanel::Call& select = panel.calls[1];
-    EXPECT_EQ(select.argument, "66");
-    EXPECT_EQ(select.image.Characters, expected.Characters);
-    EXPECT_EQ(select.image.ItemIds, expected.ItemIds);
-    EXPECT_EQ(select.image.ItemAmounts, sentinel.ItemAmounts);
-
-    const FakePanel::Call& amount = panel.calls[2];
-    EXPECT_EQ(amount.argument, "17");
-    EXPECT_EQ(amount.image.ItemAmounts, expected.ItemAmounts);
-    EXPECT_EQ(amount.image.CPoints, sentinel.CPoints);
-
-    const FakePanel::Call& cPoints = panel.calls[3];
-    EXPECT_EQ(cPoints.argument, "99");
-    EXPECT_EQ(cPoints.image.CPoints, 99);
-    EXPECT_EQ(cPoints.image.Money, sentinel.Money);
-
-    EXPECT_EQ(panel.calls[4].argument, "4321");
-
-    EXPECT_EQ(panel.slot, 1);
-    EXPECT_EQ(panel.selectedItem, 0x42);
-    EXPECT_EQ(panel.amountBox.Text(), "17");
-    EXPECT_EQ(panel.cPointsBox.Text(), "99");
-    EXPECT_EQ(panel.moneyBox.Text(), "4321");
+    EXPECT_EQ(image(), ImageOf(bytes));
+    EXPECT_EQ(document.CPoints(), 99);
+    EXPECT_EQ(document.Money(), 4321);
+    EXPECT_EQ(document.ItemId(1), 0x42);
+    EXPECT_EQ(document.ItemAmount(1), 17);
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(document.HasFile());
+    EXPECT_EQ(document.File(), path);
+    EXPECT_TRUE(document.HaveAllJobs()) << "\"Have All Jobs\" stays as the player left it";
 }
 
-// What the user sees after a save: the file holds the edits and the boxes' numbers, and the panel
-// shows the file again from slot 1, as a load of it would.
-TEST_F(LoadSaveTest, SaveWritesThenShowsTheFileAgainFromSlotOne) {
+// What the player sees after a save: the file holds the edits, and the document holds the file
+// again, as a load of it would.
+TEST_F(LoadSaveTest, SaveWritesThenTakesTheFileAgain) {
     WriteFile(path, RandomStateBytes(kHeadSize, 8));
     Load();
-    panel.ScrollTo(5);
-    panel.amountBox.SetText("42"); // stored into slot 5 by the box's handler
-    image.character(3).Level = 77;
-    panel.TypeCPoints("0012"); // a reload shows these as the numbers they are
-    panel.TypeMoney("00654321");
+    document.SetItemAmount(5, 42);
+    document.EditCharacter(3, [](CharacterRecord& r) { r.Level = 77; });
+    document.SetCPoints(12);
+    document.SetMoney(654321);
+    heard = 0;
 
     Save();
 
@@ -147,13 +124,8 @@ TEST_F(LoadSaveTest, SaveWritesThenShowsTheFileAgainFromSlotOne) {
     EXPECT_EQ(saved[RecordAt(3) + kLevel], 77);
     EXPECT_EQ(saved[kCPoints], 12);
     EXPECT_EQ(SignedLittleEndian32(saved, kMoney), 654321);
-    EXPECT_EQ(image, ImageOf(saved));
-    EXPECT_EQ(panel.slot, 1);
-    EXPECT_EQ(panel.selectedItem, saved[ItemIdAt(1)]);
-    EXPECT_EQ(panel.amountBox.Text(), std::to_string(saved[ItemAmountAt(1)]));
-    EXPECT_EQ(panel.cPointsBox.Text(), "12");
-    EXPECT_EQ(panel.moneyBox.Text(), "654321");
-    EXPECT_EQ(panel.busyCount, panel.restoreCount);
+    EXPECT_EQ(image(), ImageOf(saved));
+    EXPECT_EQ(heard, 1) << "the window renders the read-back once";
 }
 
 // A program started while the file is open (by a handler that the load or save runs) must not
@@ -161,25 +133,13 @@ TEST_F(LoadSaveTest, SaveWritesThenShowsTheFileAgainFromSlotOne) {
 class HeldFileTest : public LoadSaveTest, public ::testing::WithParamInterface<state_test::Operation> {};
 
 TEST_P(HeldFileTest, IsNotPassedToProgramsStartedMeanwhile) {
-    Bytes bytes = RandomStateBytes(kHeadSize, 17);
-    bytes[ItemAmountAt(1)] = 1; // slot 1's amount
-    bytes[ItemAmountAt(9)] = 9; // slot 9's amount
-    WriteFile(path, bytes);
+    WriteFile(path, RandomStateBytes(kHeadSize, 17));
     Load();
-    // The amount box's handler runs while the file is open, because its text changes: the load
-    // shows another amount, and the save's return to slot 1 leaves slot 9.
-    if (GetParam() == state_test::Operation::Load) {
-        bytes[ItemAmountAt(1)] = 2;
-        WriteFile(path, bytes);
-    } else {
-        panel.ScrollTo(9);
-    }
+    // Between the routine's calls on the file, while it is open, as a program started then would be.
     std::vector<std::optional<bool>> passed;
-    const std::function<void()> store = panel.amountBox.onChange;
-    panel.amountBox.onChange = [&] {
+    const state_test::BetweenFileSteps probe([&](FileStep, const std::filesystem::path&) {
         passed.push_back(state_test::PassedToChildren(path));
-        store();
-    };
+    });
 
     if (GetParam() == state_test::Operation::Load)
         Load();
@@ -204,28 +164,22 @@ TEST_P(RoundTripTest, UneditedSaveGivesBackTheSameFile) {
     WriteFile(path, original);
 
     Load();
-    const StateImage loaded = image;
+    const StateImage loaded = image();
     Save();
 
     EXPECT_EQ(ReadFile(path), original);
-    EXPECT_EQ(image, loaded);
+    EXPECT_EQ(image(), loaded);
 }
 
-// Any money at all: the money box may change it, but nothing else may move.
-TEST_P(RoundTripTest, RandomImagesKeepEverythingButTheMoney) {
+// Any bytes at all, the money too: the document keeps what it read, whatever a box would make of it.
+TEST_P(RoundTripTest, RandomBytesComeBackExactly) {
     const Bytes original = RandomBytes(kHeadSize, GetParam() + 1000);
     WriteFile(path, original);
 
     Load();
     Save();
 
-    const Bytes saved = ReadFile(path);
-    ASSERT_EQ(saved.size(), original.size());
-    EXPECT_EQ(Slice(saved, kItemIds, kHeadSize), Slice(original, kItemIds, kHeadSize));
-    EXPECT_EQ(Slice(saved, 0, kMoney), Slice(original, 0, kMoney));
-    EXPECT_EQ(Slice(saved, kAfterMoney, kItemIds), Slice(original, kAfterMoney, kItemIds));
-    const std::int32_t money = SignedLittleEndian32(original, kMoney);
-    EXPECT_EQ(SignedLittleEndian32(saved, kMoney), std::clamp(money, 0, 9999999));
+    EXPECT_EQ(ReadFile(path), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RoundTripTest, ::testing::Range<std::uint32_t>(1, 9));
@@ -236,16 +190,13 @@ class ShortFileTest : public LoadSaveTest, public ::testing::WithParamInterface<
 TEST_P(ShortFileTest, LoadsZerosBeyondTheEnd) {
     const std::filesystem::path fullPath = folder.File("full.sav");
     WriteFile(fullPath, RandomBytes(kHeadSize, 99));
-    LoadState(fullPath, image, panel, kept);
+    LoadState(fullPath, document);
 
     const Bytes bytes = RandomBytes(GetParam(), 5);
     WriteFile(path, bytes);
     Load();
 
-    const StateImage expected = ImageOf(bytes);
-    EXPECT_EQ(image, expected);
-    EXPECT_EQ(panel.amountBox.Text(), std::to_string(expected.ItemAmounts[0]));
-    EXPECT_EQ(panel.cPointsBox.Text(), std::to_string(expected.CPoints));
+    EXPECT_EQ(image(), ImageOf(bytes));
     EXPECT_EQ(ReadFile(path), bytes) << "a load must not lengthen the file";
 }
 
@@ -256,31 +207,27 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ShortFileTest,
 
 TEST_F(LoadSaveTest, EmptyFileLoadsAsAllZeros) {
     WriteFile(path, {});
-    image.character(4).Text46.fill(3);
-    image.ItemIds.fill(3);
+    document.EditCharacter(4, [](CharacterRecord& r) { r.Text46.fill(3); });
+    document.SetItemId(1, 3);
+    document.SetMoney(3);
 
     Load();
 
-    EXPECT_EQ(image, StateImage{});
-    EXPECT_EQ(panel.selectedItem, 0);
-    EXPECT_EQ(panel.amountBox.Text(), "0");
-    EXPECT_EQ(panel.cPointsBox.Text(), "0");
-    EXPECT_EQ(panel.moneyBox.Text(), "0");
+    EXPECT_EQ(image(), StateImage{});
 }
 
 TEST_F(LoadSaveTest, MissingFileIsCreatedByLoadAndFilledBySave) {
-    image.character(3).Job = 8;
+    document.EditCharacter(3, [](CharacterRecord& r) { r.Job = 8; });
     Load();
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
-    EXPECT_EQ(image, StateImage{});
+    EXPECT_EQ(image(), StateImage{});
 
-    image.character(1).HPR = 300;
-    image.character(4).Text46[17] = 0xAB;
-    image.itemId(2) = 5;
-    image.itemAmount(2) = 6;
-    panel.TypeCPoints("12");
-    panel.TypeMoney("345");
+    document.EditCharacter(1, [](CharacterRecord& r) { r.HPR = 300; });
+    document.SetItemId(2, 5);
+    document.SetItemAmount(2, 6);
+    document.SetCPoints(12);
+    document.SetMoney(345);
     Save();
 
     const Bytes saved = ReadFile(path);
@@ -294,16 +241,17 @@ TEST_F(LoadSaveTest, MissingFileIsCreatedByLoadAndFilledBySave) {
     EXPECT_EQ(saved[ItemAmountAt(2)], 6);
     EXPECT_EQ(saved[FieldAt(1, "HPR")], 300 & 0xFF);
     EXPECT_EQ(saved[FieldAt(1, "HPR") + 1], 300 >> 8);
-    EXPECT_EQ(saved[FieldAt(4, "Text46") + 17], 0xAB);
-    EXPECT_EQ(ImageOf(saved), image);
+    EXPECT_EQ(ImageOf(saved), image());
 }
 
 TEST_F(LoadSaveTest, SaveKeepsALongerFilesTailAndLength) {
     const Bytes original = RandomStateBytes(2000, 11);
     WriteFile(path, original);
     Load();
-    image.character(2).Level = static_cast<std::uint8_t>(original[RecordAt(2) + kLevel] ^ 0xFF);
-    image.itemAmount(5) = static_cast<std::uint8_t>(original[ItemAmountAt(5)] ^ 0xFF);
+    document.EditCharacter(2, [&](CharacterRecord& r) {
+        r.Level = static_cast<std::uint8_t>(original[RecordAt(2) + kLevel] ^ 0xFF);
+    });
+    document.SetItemAmount(5, static_cast<std::uint8_t>(original[ItemAmountAt(5)] ^ 0xFF));
 
     Save();
 
@@ -323,7 +271,7 @@ TEST_P(JobFlagsTest, WrittenOnlyWhenAllJobsIsChecked) {
     original[kJobFlags + 1] = 0x56;
     WriteFile(path, original);
     Load();
-    panel.haveAllJobs = GetParam();
+    document.SetHaveAllJobs(GetParam());
 
     Save();
 
@@ -337,7 +285,7 @@ TEST_P(JobFlagsTest, WrittenOnlyWhenAllJobsIsChecked) {
 
 TEST_P(JobFlagsTest, NewFileGetsFlagsOnlyWhenChecked) {
     Load();
-    panel.haveAllJobs = GetParam();
+    document.SetHaveAllJobs(GetParam());
     Save();
 
     const Bytes saved = ReadFile(path);
@@ -352,130 +300,37 @@ INSTANTIATE_TEST_SUITE_P(Checked, JobFlagsTest, ::testing::Bool(),
                              return named.param ? "Yes" : "No";
                          });
 
-struct MoneyCase {
-    std::uint32_t stored; // the money's four bytes in the file
-    std::int32_t loaded;  // what the image holds after a load
-    std::string shown;    // what the clamped money box shows
-    std::int32_t saved;   // what a save writes back
-};
+// The money is signed; the document keeps the file's value, and the window's box brings it into its range.
+class MoneyTest : public LoadSaveTest,
+                  public ::testing::WithParamInterface<std::pair<std::uint32_t, std::int32_t>> {};
 
-void PrintTo(const MoneyCase& c, std::ostream* out) {
-    *out << "money bytes 0x" << std::hex << c.stored;
-}
-
-class MoneyTest : public LoadSaveTest, public ::testing::WithParamInterface<MoneyCase> {};
-
-TEST_P(MoneyTest, LoadsSignedAndSavesWhatTheBoxShows) {
-    const MoneyCase& c = GetParam();
+TEST_P(MoneyTest, LoadsSignedAndSavesItBack) {
+    const auto [stored, loaded] = GetParam();
     Bytes original = RandomStateBytes(kHeadSize, 13);
-    PutLittleEndian32(original, kMoney, c.stored);
+    PutLittleEndian32(original, kMoney, stored);
     WriteFile(path, original);
 
     Load();
-    EXPECT_EQ(image.Money, c.loaded);
-    EXPECT_EQ(panel.moneyBox.Text(), c.shown);
+    EXPECT_EQ(document.Money(), loaded);
 
     Save();
-    const Bytes saved = ReadFile(path);
-    EXPECT_EQ(SignedLittleEndian32(saved, kMoney), c.saved);
-    EXPECT_EQ(panel.moneyBox.Text(), std::to_string(c.saved));
-    Bytes expected = original;
-    PutLittleEndian32(expected, kMoney, static_cast<std::uint32_t>(c.saved));
-    EXPECT_EQ(saved, expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Values, MoneyTest,
-    ::testing::Values(MoneyCase{0x01000000, 16777216, "9999999", 9999999},
-                      MoneyCase{0x80000000, -2147483647 - 1, "0", 0}, MoneyCase{0xFFFFFFFF, -1, "0", 0},
-                      MoneyCase{0xFFFFEC78, -5000, "0", 0}, MoneyCase{9999999, 9999999, "9999999", 9999999},
-                      MoneyCase{10000000, 10000000, "9999999", 9999999},
-                      MoneyCase{1234567, 1234567, "1234567", 1234567},
-                      MoneyCase{0x00010000, 65536, "65536", 65536}, MoneyCase{0, 0, "0", 0}));
-
-TEST_F(LoadSaveTest, SaveFromAnotherSlotEndsAtSlotOneWithNothingMoved) {
-    const Bytes original = RandomStateBytes(kHeadSize, 14);
-    WriteFile(path, original);
-    Load();
-    panel.ScrollTo(9);
-    ASSERT_EQ(panel.amountBox.Text(), std::to_string(image.itemAmount(9)));
-    const StateImage before = image;
-
-    Save();
-
-    EXPECT_EQ(panel.slot, 1);
-    EXPECT_EQ(image, before);
-    EXPECT_EQ(image.itemId(9), original[ItemIdAt(9)]);
-    EXPECT_EQ(image.itemAmount(9), original[ItemAmountAt(9)]);
-    EXPECT_EQ(panel.selectedItem, image.itemId(1));
-    EXPECT_EQ(panel.amountBox.Text(), std::to_string(image.itemAmount(1)));
     EXPECT_EQ(ReadFile(path), original);
 }
 
-enum class Box { CPoints, Money };
+INSTANTIATE_TEST_SUITE_P(Values, MoneyTest,
+                         ::testing::Values(std::pair{0x01000000u, 16777216},
+                                           std::pair{0x80000000u, -2147483647 - 1},
+                                           std::pair{0xFFFFFFFFu, -1}, std::pair{0xFFFFEC78u, -5000},
+                                           std::pair{9999999u, 9999999}, std::pair{0x00010000u, 65536},
+                                           std::pair{0u, 0}));
 
-struct TypedCase {
-    Box box;
-    std::string typed;
-    std::int32_t saved;
-    std::string reloaded;
-};
-
-void PrintTo(const TypedCase& c, std::ostream* out) {
-    *out << (c.box == Box::CPoints ? "C points" : "money") << " \"" << c.typed << '"';
+void Edit(StateDocument& document, int number, const std::function<void(CharacterRecord&)>& edit) {
+    document.EditCharacter(number, edit);
 }
-
-class TypedTextTest : public LoadSaveTest, public ::testing::WithParamInterface<TypedCase> {};
-
-TEST_P(TypedTextTest, SavesTheRoundedValueAndReloadsItAsDecimal) {
-    const TypedCase& c = GetParam();
-    const Bytes original = RandomStateBytes(kHeadSize, 15);
-    WriteFile(path, original);
-    Load();
-    if (c.box == Box::CPoints)
-        panel.TypeCPoints(c.typed);
-    else
-        panel.TypeMoney(c.typed);
-
-    Save();
-
-    const Bytes saved = ReadFile(path);
-    Bytes expected = original;
-    if (c.box == Box::CPoints) {
-        expected[kCPoints] = static_cast<std::uint8_t>(c.saved);
-        EXPECT_EQ(panel.cPointsBox.Text(), c.reloaded);
-    } else {
-        PutLittleEndian32(expected, kMoney, static_cast<std::uint32_t>(c.saved));
-        EXPECT_EQ(panel.moneyBox.Text(), c.reloaded);
-    }
-    EXPECT_EQ(saved, expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CPoints, TypedTextTest,
-    ::testing::Values(TypedCase{Box::CPoints, "254.5", 254, "254"},
-                      TypedCase{Box::CPoints, "253.5", 254, "254"}, TypedCase{Box::CPoints, "0.5", 0, "0"},
-                      TypedCase{Box::CPoints, "300", 255, "255"}, TypedCase{Box::CPoints, "-3", 0, "0"},
-                      TypedCase{Box::CPoints, "&HFF", 255, "255"}, TypedCase{Box::CPoints, "", 0, "0"},
-                      TypedCase{Box::CPoints, "1E2", 100, "100"}, TypedCase{Box::CPoints, " 1 2", 12, "12"},
-                      TypedCase{Box::CPoints, "12abc", 12, "12"}));
-
-INSTANTIATE_TEST_SUITE_P(Money, TypedTextTest,
-                         ::testing::Values(TypedCase{Box::Money, " 2 5", 25, "25"},
-                                           TypedCase{Box::Money, "2.5", 2, "2"},
-                                           TypedCase{Box::Money, "3.5", 4, "4"},
-                                           TypedCase{Box::Money, "-1", 0, "0"},
-                                           TypedCase{Box::Money, "1E999", 9999999, "9999999"},
-                                           TypedCase{Box::Money, "&HFFFF", 0, "0"},
-                                           TypedCase{Box::Money, "&H10000", 65536, "65536"},
-                                           TypedCase{Box::Money, "12abc", 12, "12"},
-                                           TypedCase{Box::Money, "9999998.5", 9999998, "9999998"},
-                                           TypedCase{Box::Money, "9999999.5", 9999999, "9999999"},
-                                           TypedCase{Box::Money, "", 0, "0"}));
 
 struct EditCase {
     const char* name;
-    std::function<void(StateImage&, FakePanel&)> edit;
+    std::function<void(StateDocument&)> edit;
     std::vector<std::pair<std::size_t, std::uint8_t>> changes; // offset, new byte
 };
 
@@ -496,7 +351,7 @@ TEST_P(ImageEditTest, LandsAtItsBytesAndNowhereElse) {
     WriteFile(path, original);
     Load();
 
-    c.edit(image, panel);
+    c.edit(document);
     Save();
 
     Bytes expected = original;
@@ -504,62 +359,60 @@ TEST_P(ImageEditTest, LandsAtItsBytesAndNowhereElse) {
         expected[offset] = value;
     ASSERT_NE(expected, original);
     EXPECT_EQ(ReadFile(path), expected);
-    EXPECT_EQ(image, ImageOf(expected));
+    EXPECT_EQ(image(), ImageOf(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, ImageEditTest,
     ::testing::Values(
         EditCase{"FirstCharacterJob",
-                 [](StateImage& i, FakePanel&) { i.character(1).Job = 0x2A; },
+                 [](StateDocument& d) { Edit(d, 1, [](CharacterRecord& r) { r.Job = 0x2A; }); },
                  {{FieldAt(1, "Job"), 0x2A}}},
         EditCase{"SecondCharacterNegativeHPL",
-                 [](StateImage& i, FakePanel&) { i.character(2).HPL = -2; },
+                 [](StateDocument& d) { Edit(d, 2, [](CharacterRecord& r) { r.HPL = -2; }); },
                  {{FieldAt(2, "HPL"), 0xFE}, {FieldAt(2, "HPL") + 1, 0xFF}}},
         EditCase{"ThirdCharacterAilments",
-                 [](StateImage& i, FakePanel&) { i.character(3).Ailments = 0x40; },
+                 [](StateDocument& d) { Edit(d, 3, [](CharacterRecord& r) { r.Ailments = 0x40; }); },
                  {{FieldAt(3, "Ailments"), 0x40}}},
         EditCase{"ThirdCharacterMagDef",
-                 [](StateImage& i, FakePanel&) { i.character(3).MagDef = 0x31; },
+                 [](StateDocument& d) { Edit(d, 3, [](CharacterRecord& r) { r.MagDef = 0x31; }); },
                  {{FieldAt(3, "MagDef"), 0x31}}},
         EditCase{"FourthCharacterGRDR",
-                 [](StateImage& i, FakePanel&) { i.character(4).GRDR = 0x63; },
+                 [](StateDocument& d) { Edit(d, 4, [](CharacterRecord& r) { r.GRDR = 0x63; }); },
                  {{FieldAt(4, "GRDR"), 0x63}}},
         EditCase{"FourthCharacterEvd",
-                 [](StateImage& i, FakePanel&) { i.character(4).Evd = 0x99; },
+                 [](StateDocument& d) { Edit(d, 4, [](CharacterRecord& r) { r.Evd = 0x99; }); },
                  {{FieldAt(4, "Evd"), 0x99}}},
+        EditCase{"ItemIdSlotOne", [](StateDocument& d) { d.SetItemId(1, 0x77); }, {{ItemIdAt(1), 0x77}}},
         EditCase{
-            "ItemIdSlotOne", [](StateImage& i, FakePanel&) { i.itemId(1) = 0x77; }, {{ItemIdAt(1), 0x77}}},
-        EditCase{"ItemIdSlotThirtyTwo",
-                 [](StateImage& i, FakePanel&) { i.itemId(32) = 0x01; },
-                 {{ItemIdAt(32), 0x01}}},
+            "ItemIdSlotThirtyTwo", [](StateDocument& d) { d.SetItemId(32, 0x01); }, {{ItemIdAt(32), 0x01}}},
         EditCase{"ItemAmountSlotOne",
-                 [](StateImage& i, FakePanel&) { i.itemAmount(1) = 0x63; },
+                 [](StateDocument& d) { d.SetItemAmount(1, 0x63); },
                  {{ItemAmountAt(1), 0x63}}},
         EditCase{"ItemAmountSlotThirtyTwo",
-                 [](StateImage& i, FakePanel&) { i.itemAmount(32) = 0xFF; },
+                 [](StateDocument& d) { d.SetItemAmount(32, 0xFF); },
                  {{ItemAmountAt(32), 0xFF}}},
-        EditCase{"CPointsBox", [](StateImage&, FakePanel& p) { p.TypeCPoints("77"); }, {{kCPoints, 77}}},
-        EditCase{"MoneyBox",
-                 [](StateImage&, FakePanel& p) { p.TypeMoney("65536"); },
+        EditCase{"CPoints", [](StateDocument& d) { d.SetCPoints(77); }, {{kCPoints, 77}}},
+        EditCase{"Money",
+                 [](StateDocument& d) { d.SetMoney(65536); },
                  {{kMoney, 0x00}, {kMoney + 1, 0x00}, {kMoney + 2, 0x01}, {kMoney + 3, 0x00}}}),
     [](const ::testing::TestParamInfo<EditCase>& named) { return std::string(named.param.name); });
 
 // No box edits a record's experience or its text and reserved runs: a save writes there what the file
-// holds, never what the image happens to hold, and the reload shows the file's bytes.
+// holds, never what the document happens to hold, and the read-back gives the file's bytes.
 TEST_F(LoadSaveTest, ASaveWritesNothingThatNoBoxEdits) {
     const Bytes original = RandomStateBytes(kHeadSize, 17);
     WriteFile(path, original);
     Load();
-    image.character(3).ExpLow ^= 0xBEEF;
-    image.character(1).ExpHigh ^= 0x01;
-    image.character(4).Text46[17] ^= 0x99;
-    image.character(2).Reserved28 ^= 0x0101;
+    document.EditCharacter(3, [](CharacterRecord& r) { r.ExpLow ^= 0xBEEF; });
+    document.EditCharacter(1, [](CharacterRecord& r) { r.ExpHigh ^= 0x01; });
+    document.EditCharacter(4, [](CharacterRecord& r) { r.Text46[17] ^= 0x99; });
+    document.EditCharacter(2, [](CharacterRecord& r) { r.Reserved28 ^= 0x0101; });
 
     Save();
 
     EXPECT_EQ(ReadFile(path), original);
-    EXPECT_EQ(image, ImageOf(original));
+    EXPECT_EQ(image(), ImageOf(original));
 }
 
 } // namespace

@@ -2,18 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "state/numeric_text.h"
-#include "state_test_support.h"
 
 namespace vexlorn {
 namespace {
-
-using state_test::FakeTextBox;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -84,49 +83,43 @@ TEST(NumericValue, MinusZeroIsNotNegative) {
     EXPECT_FALSE(value < 0);
 }
 
-// A box that only records how often it was rewritten.
-class PlainBox : public TextBox {
-  public:
-    explicit PlainBox(std::string text) : text_(std::move(text)) {}
-    std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override {
-        text_ = text;
-        ++rewrites;
-    }
-    int rewrites = 0;
-
-  private:
-    std::string text_;
-};
-
 struct ClampCase {
     std::string text;
     std::int32_t limit;
-    std::string shown; // the text after the clamp
+    std::string shown; // the text that the box is left with
 };
 
 void PrintTo(const ClampCase& c, std::ostream* out) {
     *out << '"' << c.text << "\" within 0.." << c.limit << " -> \"" << c.shown << '"';
 }
 
-class ClampTextBoxTest : public ::testing::TestWithParam<ClampCase> {};
+class ClampTextTest : public ::testing::TestWithParam<ClampCase> {};
 
-TEST_P(ClampTextBoxTest, RewritesOnlyATextOutOfRange) {
+TEST_P(ClampTextTest, ReplacesOnlyATextOutOfRange) {
     const ClampCase& c = GetParam();
-    PlainBox box(c.text);
-    ClampTextBox(box, c.limit);
-    EXPECT_EQ(box.Text(), c.shown);
-    EXPECT_EQ(box.rewrites, c.shown == c.text ? 0 : 1);
+    const ClampedText clamped = ClampText(c.text, c.limit);
+    if (c.shown == c.text)
+        EXPECT_EQ(clamped.replacement, std::nullopt);
+    else
+        EXPECT_EQ(clamped.replacement, c.shown);
 }
 
-// What the box's handler stores: the value of the text left in the box, rewritten or not.
-TEST_P(ClampTextBoxTest, ReturnsTheValueOfTheTextItLeaves) {
+// What the box's handler stores: the value of the text left in the box, replaced or not.
+TEST_P(ClampTextTest, ReturnsTheValueOfTheTextItLeaves) {
     const ClampCase& c = GetParam();
-    PlainBox box(c.text);
-    EXPECT_EQ(ClampTextBox(box, c.limit), NumericValue(c.shown));
+    EXPECT_EQ(ClampText(c.text, c.limit).value, NumericValue(c.shown));
 }
 
-INSTANTIATE_TEST_SUITE_P(ByteBox, ClampTextBoxTest,
+// Setting the replacement runs the box's change handler, and so the clamp, once more: that run
+// must leave the text as it is and store the same value, or the box would rewrite itself again.
+TEST_P(ClampTextTest, TheTextItLeavesNeedsNoSecondClamp) {
+    const ClampCase& c = GetParam();
+    const ClampedText again = ClampText(c.shown, c.limit);
+    EXPECT_EQ(again.replacement, std::nullopt);
+    EXPECT_EQ(again.value, ClampText(c.text, c.limit).value);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteBox, ClampTextTest,
                          ::testing::Values(ClampCase{"300", 255, "255"}, ClampCase{"-7", 255, "0"},
                                            ClampCase{"255", 255, "255"}, ClampCase{"0", 255, "0"},
                                            ClampCase{"256.0", 255, "255"}, ClampCase{"255.4", 255, "255"},
@@ -140,13 +133,13 @@ INSTANTIATE_TEST_SUITE_P(ByteBox, ClampTextBoxTest,
                                            ClampCase{"abc", 255, "abc"}));
 
 INSTANTIATE_TEST_SUITE_P(
-    MoneyBox, ClampTextBoxTest,
+    MoneyBox, ClampTextTest,
     ::testing::Values(ClampCase{"9999999", 9999999, "9999999"}, ClampCase{"10000000", 9999999, "9999999"},
                       ClampCase{"16777216", 9999999, "9999999"}, ClampCase{"-2147483648", 9999999, "0"},
                       ClampCase{"&H7FFFFFFF", 9999999, "9999999"}, ClampCase{"1234567", 9999999, "1234567"}));
 
 // A pasted text may be far longer than a box shows; it is read whole, however long, and the
-// clamp rewrites it only when its number lies outside the limit.
+// clamp replaces it only when its number lies outside the limit.
 constexpr std::size_t kMillion = 1'000'000;
 
 // A million characters: the head, the filler repeated, the tail. Each case builds its text when it
@@ -175,11 +168,12 @@ TEST_P(LongTextTest, IsReadWhole) {
     const std::string text = c.Text();
     ASSERT_EQ(text.size(), kMillion);
     EXPECT_EQ(NumericValue(text), c.value);
-    PlainBox box(text);
-    ClampTextBox(box, 255);
-    const std::string& shown = c.shownInByteBox.empty() ? text : c.shownInByteBox;
-    EXPECT_TRUE(box.Text() == shown) << "the box shows \"" << box.Text().substr(0, 20) << "...\", "
-                                     << box.Text().size() << " characters";
+    // A replacement is only ever a bound, so printing it on a failure stays short.
+    const ClampedText clamped = ClampText(text, 255);
+    if (c.shownInByteBox.empty())
+        EXPECT_EQ(clamped.replacement, std::nullopt);
+    else
+        EXPECT_EQ(clamped.replacement, c.shownInByteBox);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,51 +188,42 @@ INSTANTIATE_TEST_SUITE_P(
                       LongTextCase{"hexadecimal: &H, zeros, FF", "&H", '0', "FF", 255, ""},
                       LongTextCase{"octal: &O, zeros, 777", "&O", '0', "777", 511, "255"}));
 
-// The edit that the user makes, and what the box must show and store afterwards.
-struct NestedEditCase {
+// The edit that the user makes in a byte box, and what the box must show and store afterwards.
+struct ByteEditCase {
     std::string typed;
     std::string shown;
     std::uint8_t stored;
 };
 
-void PrintTo(const NestedEditCase& c, std::ostream* out) {
+void PrintTo(const ByteEditCase& c, std::ostream* out) {
     *out << '"' << c.typed << "\" -> \"" << c.shown << '"';
 }
 
-class NestedClampTest : public ::testing::TestWithParam<NestedEditCase> {};
+class ByteEditTest : public ::testing::TestWithParam<ByteEditCase> {};
 
-// A real box runs its handler inside SetText, so a clamp that rewrites the text runs the
-// handler again before it returns. That inner run must find the text in range and stop.
-TEST_P(NestedClampTest, RewritesAtMostOnceAndStoresOneValue) {
-    const NestedEditCase& c = GetParam();
-    FakeTextBox box;
-    box.SetText("?"); // what the box held before the edit, so that every edit is a change
-    box.setCount = 0;
-    std::vector<std::uint8_t> stored;
-    box.onChange = [&] {
-        ClampTextBox(box, 255);
-        stored.push_back(RoundToByte(NumericValue(box.Text())));
-    };
+// The window sets a replacement, which runs the box's handler, and so the clamp, once more before
+// the first run ends. That second run must find the text in range and store the same value.
+TEST_P(ByteEditTest, ReplacesAtMostOnceAndStoresOneValue) {
+    const ByteEditCase& c = GetParam();
+    const ClampedText first = ClampText(c.typed, 255);
+    const std::string shown = first.replacement.value_or(c.typed);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(first.replacement.has_value(), c.shown != c.typed);
+    EXPECT_EQ(RoundToByte(first.value), c.stored);
 
-    box.SetText(c.typed);
-
-    EXPECT_EQ(box.Text(), c.shown);
-    const int rewrites = box.setCount - 1;
-    EXPECT_EQ(rewrites, c.shown == c.typed ? 0 : 1);
-    EXPECT_EQ(box.deepest, rewrites + 1);
-    ASSERT_EQ(stored.size(), static_cast<std::size_t>(rewrites + 1));
-    for (const std::uint8_t value : stored)
-        EXPECT_EQ(value, c.stored);
+    const ClampedText second = ClampText(shown, 255);
+    EXPECT_EQ(second.replacement, std::nullopt);
+    EXPECT_EQ(RoundToByte(second.value), c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, NestedClampTest,
-    ::testing::Values(NestedEditCase{"300", "255", 255}, NestedEditCase{"-7", "0", 0},
-                      NestedEditCase{"1E999", "255", 255}, NestedEditCase{"-1E999", "0", 0},
-                      NestedEditCase{"&HFFFF", "0", 0}, NestedEditCase{"255.4", "255", 255},
-                      NestedEditCase{"256.0", "255", 255}, NestedEditCase{"2.5", "2.5", 2},
-                      NestedEditCase{" 2 5", " 2 5", 25}, NestedEditCase{"&HFF", "&HFF", 255},
-                      NestedEditCase{"254.5", "254.5", 254}, NestedEditCase{"", "", 0}));
+INSTANTIATE_TEST_SUITE_P(Edits, ByteEditTest,
+                         ::testing::Values(ByteEditCase{"300", "255", 255}, ByteEditCase{"-7", "0", 0},
+                                           ByteEditCase{"1E999", "255", 255}, ByteEditCase{"-1E999", "0", 0},
+                                           ByteEditCase{"&HFFFF", "0", 0}, ByteEditCase{"255.4", "255", 255},
+                                           ByteEditCase{"256.0", "255", 255}, ByteEditCase{"2.5", "2.5", 2},
+                                           ByteEditCase{" 2 5", " 2 5", 25},
+                                           ByteEditCase{"&HFF", "&HFF", 255},
+                                           ByteEditCase{"254.5", "254.5", 254}, ByteEditCase{"", "", 0}));
 
 struct RoundCase {
     double value;

@@ -6,11 +6,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "state/kept_regions.h"
 #include "state/load_save.h"
+#include "state/state_document.h"
 #include "state/state_file_error.h"
-#include "state/state_image.h"
-#include "state_test_support.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -20,20 +18,17 @@ int main(int argc, char** argv) {
     const std::filesystem::path path = argv[1];
 
     using namespace vexlorn;
-    StateImage image;
-    state_test::FakePanel panel(image);
-    KeptRegions kept;
+    StateDocument document;
     try {
-        LoadState(path, image, panel, kept);
+        LoadState(path, document);
 
-        image.character(1).Level ^= 0xFF;
-        panel.ScrollTo(5);
-        panel.SelectItem((image.itemId(5) + 1) % 256);
-        panel.TypeMoney("4321");
-        panel.TypeCPoints("12");
-        panel.haveAllJobs = true;
+        document.EditCharacter(1, [](CharacterRecord& first) { first.Level ^= 0xFF; });
+        document.SetItemId(5, static_cast<std::uint8_t>(document.ItemId(5) + 1));
+        document.SetMoney(4321);
+        document.SetCPoints(12);
+        document.SetHaveAllJobs(true);
 
-        return SaveState(path, image, panel, kept) == SaveOutcome::Done ? 0 : 3;
+        return SaveState(document) == SaveCheck::Passed ? 0 : 3;
     } catch (const StateFileError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What only the state tests need beside the shared fakes and files: the descriptors a process holds,
-// and one load or save run as a user without privileges, seen from outside.
+// What only the state tests need beside the shared files: the descriptors a process holds, a
+// document given values as the window's boxes give them, and one load or save run as a user without
+// privileges, seen from outside.
 #pragma once
 
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -34,13 +36,27 @@
 
 #include "state/kept_regions.h"
 #include "state/load_save.h"
+#include "state/state_document.h"
+#include "state/state_file.h"
 #include "state/state_file_error.h"
 #include "state/state_image.h"
+#include "test_support/between_file_steps.h"
 #include "test_support/file_layout.h"
-#include "test_support/state_fakes.h"
 #include "test_support/test_files.h"
 
 namespace vexlorn::state_test {
+
+// Gives the document every value of `values`, through the setters that the window's boxes use.
+inline void SetValues(StateDocument& document, const StateImage& values) {
+    for (int number = 1; number <= kCharacterCount; ++number)
+        document.EditCharacter(number, [&](CharacterRecord& record) { record = values.character(number); });
+    for (int slot = 1; slot <= kInventorySlots; ++slot) {
+        document.SetItemId(slot, values.ItemIds.at(static_cast<std::size_t>(slot - 1)));
+        document.SetItemAmount(slot, values.ItemAmounts.at(static_cast<std::size_t>(slot - 1)));
+    }
+    document.SetCPoints(values.CPoints);
+    document.SetMoney(values.Money);
+}
 
 #ifdef _WIN32
 
@@ -119,34 +135,35 @@ inline void PrintTo(Operation operation, std::ostream* out) {
 
 // How one LoadState or SaveState ended, as seen from outside.
 struct Attempt {
+    Operation operation = Operation::Load;
     bool threw = false;
     FileStep step = FileStep::Open;
     std::string path;
     std::string reason;
     std::string what;
-    int busyCount = 0;
-    int restoreCount = 0;
+    int heard = 0; // how often the document's listener heard that its values were replaced
     std::size_t descriptorsBefore = 0;
     std::size_t descriptorsAfter = 0;
-    std::string shownBefore; // FakePanel::Shown() as the attempt found the panel and as it left it
-    std::string shownAfter;
-    StateImage image;
+    StateImage image; // the document's values as the attempt left them
 };
 
+// A document that holds `start` runs the operation on `path`; a save goes into the file as one
+// whose load failed, and is told to write all the same, as by Overwrite.
 inline Attempt RunOperation(Operation operation, const std::filesystem::path& path, const StateImage& start) {
     Attempt attempt;
-    attempt.image = start;
-    FakePanel panel(attempt.image);
-    panel.TypeCPoints(std::to_string(start.CPoints));
-    panel.TypeMoney(std::to_string(start.Money));
-    attempt.shownBefore = panel.Shown();
-    KeptRegions kept; // nothing loaded before: a save is told to write all the same, as by Overwrite
+    attempt.operation = operation;
+    StateDocument document;
+    SetValues(document, start);
+    document.SetListener([&attempt] { ++attempt.heard; });
     attempt.descriptorsBefore = OpenDescriptorCount();
     try {
-        if (operation == Operation::Load)
-            LoadState(path, attempt.image, panel, kept);
-        else if (SaveState(path, attempt.image, panel, kept, IfFileChanged::Overwrite) != SaveOutcome::Done)
-            throw std::logic_error("a save told to overwrite stopped before writing");
+        if (operation == Operation::Load) {
+            LoadState(path, document);
+        } else {
+            document.NameFile(path);
+            if (SaveState(document, IfFileChanged::Overwrite) != SaveCheck::Passed)
+                throw std::logic_error("a save told to overwrite stopped before writing");
+        }
     } catch (const StateFileError& error) {
         attempt.threw = true;
         attempt.step = error.step();
@@ -155,9 +172,7 @@ inline Attempt RunOperation(Operation operation, const std::filesystem::path& pa
         attempt.what = error.what();
     }
     attempt.descriptorsAfter = OpenDescriptorCount();
-    attempt.busyCount = panel.busyCount;
-    attempt.restoreCount = panel.restoreCount;
-    attempt.shownAfter = panel.Shown();
+    attempt.image = document.Values();
     return attempt;
 }
 
@@ -200,16 +215,14 @@ namespace detail {
 
 // The attempt in a form that crosses a pipe in one piece.
 struct WireAttempt {
+    Operation operation = Operation::Load;
     bool dropped = false;
     bool threw = false;
     FileStep step = FileStep::Open;
     char path[1024] = {};
     char reason[256] = {};
     char what[1536] = {};
-    char shownBefore[256] = {};
-    char shownAfter[256] = {};
-    int busyCount = 0;
-    int restoreCount = 0;
+    int heard = 0;
     std::size_t descriptorsBefore = 0;
     std::size_t descriptorsAfter = 0;
     StateImage image;
@@ -250,15 +263,13 @@ inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, cons
         wire.dropped = detail::DropToNobody();
         if (wire.dropped) {
             const Attempt attempt = RunOperation(operation, path, start);
+            wire.operation = attempt.operation;
             wire.threw = attempt.threw;
             wire.step = attempt.step;
             detail::CopyText(wire.path, sizeof wire.path, attempt.path);
             detail::CopyText(wire.reason, sizeof wire.reason, attempt.reason);
             detail::CopyText(wire.what, sizeof wire.what, attempt.what);
-            detail::CopyText(wire.shownBefore, sizeof wire.shownBefore, attempt.shownBefore);
-            detail::CopyText(wire.shownAfter, sizeof wire.shownAfter, attempt.shownAfter);
-            wire.busyCount = attempt.busyCount;
-            wire.restoreCount = attempt.restoreCount;
+            wire.heard = attempt.heard;
             wire.descriptorsBefore = attempt.descriptorsBefore;
             wire.descriptorsAfter = attempt.descriptorsAfter;
             wire.image = attempt.image;
@@ -294,18 +305,16 @@ inline std::optional<Attempt> RunOperationUnprivileged(Operation operation, cons
         return std::nullopt;
 
     Attempt attempt;
+    attempt.operation = wire.operation;
     attempt.threw = wire.threw;
     attempt.step = wire.step;
     attempt.path = wire.path;
     attempt.reason = wire.reason;
     attempt.what = wire.what;
-    attempt.busyCount = wire.busyCount;
-    attempt.restoreCount = wire.restoreCount;
+    attempt.heard = wire.heard;
     attempt.descriptorsBefore = wire.descriptorsBefore;
     attempt.descriptorsAfter = wire.descriptorsAfter;
     attempt.image = wire.image;
-    attempt.shownBefore = wire.shownBefore;
-    attempt.shownAfter = wire.shownAfter;
     return attempt;
 }
 

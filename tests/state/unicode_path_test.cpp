@@ -19,7 +19,6 @@ using namespace state_test::offsets;
 
 using state_test::Attempt;
 using state_test::Bytes;
-using state_test::FakePanel;
 using state_test::ImageOf;
 using state_test::OpenDescriptorCount;
 using state_test::Operation;
@@ -47,9 +46,7 @@ class UnicodePathTest : public ::testing::TestWithParam<NameCase> {
 
     TempFolder folder;
     fs::path path = folder.File(GetParam().name);
-    StateImage image;
-    FakePanel panel{image};
-    KeptRegions kept;
+    StateDocument document;
 };
 
 TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
@@ -59,38 +56,37 @@ TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
     ASSERT_EQ(folder.Names(), std::vector<std::string>{Name()}) << "the test's own file has another name";
     const std::size_t descriptorsBefore = OpenDescriptorCount();
 
-    LoadState(path, image, panel, kept);
-    EXPECT_EQ(image, ImageOf(original)) << "the load read another file";
-    EXPECT_EQ(panel.moneyBox.Text(), "1234");
+    LoadState(path, document);
+    EXPECT_EQ(document.Values(), ImageOf(original)) << "the load read another file";
 
-    image.character(3).Level = static_cast<std::uint8_t>(original[RecordAt(3) + kLevel] ^ 0xFF);
-    panel.TypeMoney("4321");
-    EXPECT_EQ(SaveState(path, image, panel, kept), SaveOutcome::Done);
+    document.EditCharacter(3, [&](CharacterRecord& third) {
+        third.Level = static_cast<std::uint8_t>(original[RecordAt(3) + kLevel] ^ 0xFF);
+    });
+    document.SetMoney(4321);
+    EXPECT_EQ(SaveState(document), SaveCheck::Passed);
 
     Bytes expected = original;
     expected[RecordAt(3) + kLevel] ^= 0xFF;
     state_test::PutLittleEndian32(expected, kMoney, 4321);
     EXPECT_EQ(ReadFile(path), expected);
-    EXPECT_EQ(panel.moneyBox.Text(), "4321") << "the reload read another file";
+    EXPECT_EQ(document.Values(), ImageOf(expected)) << "the read-back read another file";
 
-    StateImage reloaded;
-    FakePanel fresh{reloaded};
-    KeptRegions freshKept;
-    LoadState(path, reloaded, fresh, freshKept);
-    EXPECT_EQ(reloaded, ImageOf(expected));
+    StateDocument fresh;
+    LoadState(path, fresh);
+    EXPECT_EQ(fresh.Values(), ImageOf(expected));
 
     EXPECT_EQ(OpenDescriptorCount(), descriptorsBefore);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{Name()}) << "no other file may appear";
 }
 
 TEST_P(UnicodePathTest, MissingFileIsCreatedUnderItsName) {
-    LoadState(path, image, panel, kept);
+    LoadState(path, document);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{Name()});
     EXPECT_EQ(ReadFile(path), Bytes{});
-    EXPECT_EQ(image, StateImage{});
+    EXPECT_EQ(document.Values(), StateImage{});
 
-    panel.TypeCPoints("12");
-    EXPECT_EQ(SaveState(path, image, panel, kept), SaveOutcome::Done);
+    document.SetCPoints(12);
+    EXPECT_EQ(SaveState(document), SaveCheck::Passed);
 
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), 512u);
