@@ -32,8 +32,8 @@ void LoadState(const std::filesystem::path& path, StateDocument& document) {
 SaveCheck SaveState(StateDocument& document, IfFileChanged ifChanged) {
     if (!document.HasFile() || document.File().empty())
         return SaveCheck::Passed;
-    // The file outlives a load that names it anew: its own copy.
-    const std::filesystem::path path = document.File();
+    // The read-back names the same file, which leaves the document's path as it is: no copy is needed.
+    const std::filesystem::path& path = document.File();
     // One block, read, given the values and written whole: a save cut short between two calls leaves
     // the old head of the file or the new one, never a mix of the two.
     StateHead head{};
