@@ -21,13 +21,26 @@ struct AboutLine {
 
 // A translator may move the names' column of the two credit lines, but keeps it the same for both.
 constexpr AboutLine kAboutLines[] = {
+    //: Shown: a line of About's text, in a fixed-width face, 245 px wide at 96 dpi (what the window
+    //: shows of it). The heading of the credits that follow, who made this editor.
     {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Quendra(NES) by:")},
     {""},
+    //: Shown: a line of About's text, in a fixed-width face, 245 px wide at 96 dpi (what the window
+    //: shows of it). A credit; the names' column is the same as the next line's.
     {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Programming: The Vexlorn authors")},
+    //: Shown: a line of About's text, in a fixed-width face, 245 px wide at 96 dpi (what the window
+    //: shows of it). A credit (who found where the file keeps each value); its names start in the same column
+    //: as the line before.
     {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Offsets:     Vexlorn team, testers")},
     {""},
+    //: Shown: a line of About's text, in a fixed-width face, 245 px wide at 96 dpi (what the window
+    //: shows of it). %1 is the version. "Vexlorn" is the program's name and stays.
     {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Vexlorn %1, a save state editor"), VEXLORN_VERSION},
+    //: Shown: a line of About's text, in a fixed-width face, 245 px wide at 96 dpi (what the window
+    //: shows of it). Where to write to the authors.
     {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Mail: see the project's tracker")},
+    //: Shown: a line of About's text, in a fixed-width face, 245 px wide at 96 dpi (what the window
+    //: shows of it). %1 is where the player's guide is: a path, or a file name beside the program.
     {QT_TRANSLATE_NOOP("vexlorn::frmAbout", "Docs: %1"), VEXLORN_DOCS},
 };
 

@@ -29,6 +29,7 @@ QFont AboutFont() {
 
 frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
+    //: Shown: the About window's title.
     setWindowTitle(tr("About Quendra (NES) Editor"));
     setWindowIcon(AppIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -39,8 +40,9 @@ frmAbout::frmAbout(QWidget* owner) : QDialog(owner) {
     txtAbout->setObjectName(QStringLiteral("txtAbout"));
     txtAbout->setGeometry(Pixels(kAboutLayout.textLeft), Pixels(kAboutLayout.textTop),
                           Pixels(kAboutLayout.textWidth), Pixels(kAboutLayout.textHeight));
-    txtAbout->setAccessibleName(tr("Credits")); // what a screen reader calls the text box
-    txtAbout->setReadOnly(true);                // locked: it can be selected and copied, never changed
+    //: Spoken only: what a screen reader calls About's text, the credits and the version.
+    txtAbout->setAccessibleName(tr("Credits"));
+    txtAbout->setReadOnly(true); // locked: it can be selected and copied, never changed
     txtAbout->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     txtAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -45,6 +45,7 @@ QFont frmEditor::WindowFont() {
 frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<EditorControls>()) {
     InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("frmEditor"));
+    //: Shown: the main window's title. Quendra is the game and NES its console; the version stays.
     setWindowTitle(tr("Quendra (NES) Save State Editor v1.0"));
     setWindowIcon(AppIcon());
     setFont(WindowFont());
@@ -150,24 +151,36 @@ void frmEditor::showDocument() {
 
 void frmEditor::buildMenus() {
     menuBar()->setFont(font());
+    //: Shown: the menu bar's one menu; "&" marks its access key (Alt and the letter).
     ui_->mnuFile = menuBar()->addMenu(tr("&File"));
     ui_->mnuFile->setObjectName(QStringLiteral("mnuFile"));
     ui_->mnuFile->setFont(font());
 
-    ui_->mnuFileLoad = ui_->mnuFile->addAction(tr("&Load"));
+    ui_->mnuFileLoad = ui_->mnuFile->addAction(
+        //: Shown: the File menu's command that opens a state file; "&" marks its access key, unlike the other
+        //: two.
+        tr("&Load"));
     ui_->mnuFileLoad->setObjectName(QStringLiteral("mnuFileLoad"));
     ui_->mnuFileLoad->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
 
-    ui_->mnuFileSave = ui_->mnuFile->addAction(tr("&Save"));
+    ui_->mnuFileSave = ui_->mnuFile->addAction(
+        //: Shown: the File menu's command that writes the values shown into the state file loaded; "&" marks
+        //: its access key, unlike the other two.
+        tr("&Save"));
     ui_->mnuFileSave->setObjectName(QStringLiteral("mnuFileSave"));
     ui_->mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
 
     ui_->mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep2"));
 
-    ui_->mnuFileExit = ui_->mnuFile->addAction(tr("&Exit"));
+    ui_->mnuFileExit = ui_->mnuFile->addAction(
+        //: Shown: the File menu's command that closes the editor; "&" marks its access key, unlike the other
+        //: two.
+        tr("&Exit"));
     ui_->mnuFileExit->setObjectName(QStringLiteral("mnuFileExit"));
 
     // About is a command on the menu bar itself, not a drop-down.
+    //: Shown: the menu bar's command that opens the About window (the version and the credits); "&" marks its
+    //: access key.
     ui_->mnuFileAbout = menuBar()->addAction(tr("&About"));
     ui_->mnuFileAbout->setObjectName(QStringLiteral("mnuFileAbout"));
 }

@@ -29,15 +29,18 @@ namespace {
 QString LoadFailureMessage(FileStep step) {
     switch (step) {
     case FileStep::Open:
-        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+        //: reason, in the system's words, on the next.
         return frmEditor::tr("Could not open the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
     case FileStep::Read:
     case FileStep::Write:
     case FileStep::Flush:
-        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+        //: reason, in the system's words, on the next.
         return frmEditor::tr("Could not read the state file\n\"%1\":\n%2.\n\nNothing was read from it.");
     case FileStep::Close:
-        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+        //: reason, in the system's words, on the next.
         return frmEditor::tr(
             "Could not close the state file\n\"%1\":\n%2.\n\nEverything in it was read and is shown.");
     }
@@ -48,24 +51,29 @@ QString LoadFailureMessage(FileStep step) {
 QString SaveFailureMessage(FileStep step) {
     switch (step) {
     case FileStep::Open:
-        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+        //: reason, in the system's words, on the next.
         return frmEditor::tr("Could not open the state file\n\"%1\":\n%2.\n\n"
                              "Nothing was written. Your edits are kept: you can try Save again.");
     case FileStep::Read:
-        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+        //: reason, in the system's words, on the next.
         return frmEditor::tr("Could not read the state file\n\"%1\":\n%2.\n\n"
                              "Nothing was written. Your edits are kept: you can try Save again.");
     case FileStep::Write:
-        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+        //: reason, in the system's words, on the next.
         return frmEditor::tr("Could not write the state file\n\"%1\":\n%2.\n\n"
                              "The file may be partly written. Your edits are kept: you can try Save again.");
     case FileStep::Flush:
-        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+        //: reason, in the system's words, on the next.
         return frmEditor::tr(
             "Could not flush the state file to the disk\n\"%1\":\n%2.\n\n"
             "The file may not be safely written. Your edits are kept: you can try Save again.");
     case FileStep::Close:
-        //: %1 is the state file's path, %2 the system's reason, in the system's words.
+        //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+        //: reason, in the system's words, on the next.
         return frmEditor::tr("Could not close the state file\n\"%1\":\n%2.\n\n"
                              "The file may be partly written. Your edits are kept: you can try Save again.");
     }
@@ -74,7 +82,8 @@ QString SaveFailureMessage(FileStep step) {
 
 // A save on the disk whose reload failed: the window still shows what was saved.
 QString ReloadFailureMessage() {
-    //: %1 is the state file's path, %2 the system's reason, in the system's words.
+    //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+    //: reason, in the system's words, on the next.
     return frmEditor::tr("Saved the state file\n\"%1\",\nbut could not read it back:\n%2.\n\n"
                          "The window shows the values that were saved.");
 }
@@ -82,12 +91,15 @@ QString ReloadFailureMessage() {
 // Why a save stopped to ask, and what it would write if the user goes on: %1 is the file.
 QString SaveQuestion(SaveCheck why) {
     if (why == SaveCheck::FileNotRead)
-        //: %1 is the state file's path.
+        //: Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file's path,
+        //: shown on a
+        //: line of its own.
         return frmEditor::tr(
             "Vexlorn could not read what the state file\n\"%1\"\nholds: the values shown here "
             "did not come from it.\n\n"
             "Saving writes the values shown here over whatever the file holds.");
-    //: %1 is the state file's path.
+    //: Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file's path, shown on
+    //: a line of its own.
     return frmEditor::tr("The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
                          "such as the emulator, has written to it.\n\n"
                          "Saving replaces those changes with the values shown here.");
@@ -124,6 +136,7 @@ QFileDialog* frmEditor::OSdlg() {
         fileDialog_ = new QFileDialog(this);
         fileDialog_->setObjectName(QStringLiteral("OSdlg"));
         // Only the description is translated: the pattern is the files' own.
+        //: Shown: the kind of file in the file dialog's filter; Nesticle is the emulator and stays.
         fileDialog_->setNameFilter(tr("Nesticle States") + QStringLiteral(" (*.st*)"));
         fileDialog_->setFileMode(QFileDialog::AnyFile); // a typed name that does not exist is created
         fileDialog_->setAcceptMode(QFileDialog::AcceptOpen);
@@ -156,16 +169,22 @@ void frmEditor::loadStateFile() {
         const BusyPointer busy;
         LoadState(StatePath(fileName), document_); // the document's listener shows it, also when it fails
     } catch (const StateFileError& error) {
-        QMessageBox::warning(this, tr("Load"), Filled(LoadFailureMessage(error.step()), fileName, error));
+        QMessageBox::warning(this,
+                             //: Shown: the title of the warning box after Load failed.
+                             tr("Load"), Filled(LoadFailureMessage(error.step()), fileName, error));
         returnFromDialog(focusBefore);
     }
 }
 
 bool frmEditor::mayOverwrite(SaveCheck why) {
+    //: Shown: the title of the save question and of the warning boxes after Save failed.
     QMessageBox question(QMessageBox::Warning, tr("Save"),
                          SaveQuestion(why).arg(QDir::toNativeSeparators(stateFileName())),
                          QMessageBox::NoButton, this);
-    const QAbstractButton* overwrite = question.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    const QAbstractButton* overwrite = question.addButton(
+        //: Shown: the save question's button that saves anyway (Cancel, beside it, is Qt's own); "&" marks
+        //: its access key.
+        tr("&Overwrite"), QMessageBox::DestructiveRole);
     question.addButton(QMessageBox::Cancel);
     question.setDefaultButton(QMessageBox::Cancel);
     question.setEscapeButton(QMessageBox::Cancel); // also what closing the box means
@@ -193,6 +212,7 @@ void frmEditor::saveStateFile() {
         }
         // A failure shows a message box; a success changes nothing that can be seen, so a screen
         // reader is told.
+        //: Spoken only: a screen reader says it after a save. %1 is the state file's name.
         notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName()).fileName()));
     } catch (const ReloadAfterSaveError& error) {
         // The window shows what was saved, which is what the file holds.

@@ -33,6 +33,8 @@ void frmEditor::showSlotValues() {
 }
 
 QString frmEditor::SlotCaption(int slot) {
+    //: Shown: the slot label at every slot after a step of the scroller, 43 px wide at 96 dpi. %1 is the
+    //: slot's number, 1 to 32; the first slot's label before a step is "Item #01:", in the same words.
     return tr("Item #%1").arg(slot);
 }
 

@@ -2,6 +2,7 @@
 #include "editor/spoken_values.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,13 +17,17 @@
 namespace vexlorn {
 namespace {
 
-// What the slot scroller holds: "Item #2: 28-Blood, amount 5". The caption loses its colon, so
-// that the sentence reads as one.
+// What the slot scroller holds: "Item #2: 28-Blood, amount 5". The caption loses its colon, and
+// the space that a language puts before one, so that the sentence reads as one.
 QString SlotDescription(const QLabel* slotLabel, const QComboBox* list, const QLineEdit* amount) {
     QString caption = slotLabel->text();
     if (caption.endsWith(QLatin1Char(':')))
         caption.chop(1);
-    return QObject::tr("%1: %2, amount %3").arg(caption, list->currentText(), amount->text());
+    caption = caption.trimmed();
+    //: Spoken only: what a screen reader says of the inventory scroller. %1 is the slot's caption without its
+    //: colon ("Item #02"), %2 the item in it, %n how many of it the party has.
+    return QCoreApplication::translate("SpokenValues", "%1: %2, amount %n", nullptr, amount->text().toInt())
+        .arg(caption, list->currentText());
 }
 
 // Sets a control's description as it gets the focus, when a screen reader reads it, and again at a
@@ -79,7 +84,8 @@ void SpeakChangingValues(const EditorControls& ui, SpokenNotice* notice) {
 
     // The experience box is greyed and never takes the keyboard; the level, beside it, says it.
     new DescribedOnFocus(ui.byName.Get<QLineEdit>("txtLevel"), [experience = ui.txtExp] {
-        return QObject::tr("experience %1").arg(experience->text());
+        //: Spoken only: said of the Level box, after the level. %1 is the character's experience points.
+        return QCoreApplication::translate("SpokenValues", "experience %1").arg(experience->text());
     });
 }
 

@@ -1,397 +1,494 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>EditorLayout</name>
     <message>
         <source>Character</source>
-        <translation>Figur</translation>
+        <extracomment>Spoken only: what a screen reader calls the tab strip whose tabs, P.1 to P.4, are the party&apos;s four characters.</extracomment>
+        <translation>Charakter</translation>
     </message>
     <message>
         <source>Misc.</source>
+        <extracomment>Shown: the caption of the one tab over the inventory panel; the tab grows with it, so keep it short.</extracomment>
         <translation>Sonstiges</translation>
     </message>
     <message>
         <source>Items and money</source>
+        <extracomment>Spoken only: what a screen reader calls the tab strip over the inventory, the money and the C Points.</extracomment>
         <translation>Items und Geld</translation>
     </message>
     <message>
         <source>Job:</source>
+        <extracomment>Shown: the label before the box of the character&apos;s job (the game&apos;s word for a character&apos;s class), 20 px wide at 96 dpi.</extracomment>
         <translation>Job:</translation>
     </message>
     <message>
         <source>Job</source>
+        <extracomment>Spoken only: the screen-reader name of the job box.</extracomment>
         <translation>Job</translation>
     </message>
     <message>
         <source>Level:</source>
+        <extracomment>Shown: the label before the level box, 29 px wide at 96 dpi.</extracomment>
         <translation>Level:</translation>
     </message>
     <message>
         <source>Level</source>
+        <extracomment>Spoken only: the screen-reader name of the level box.</extracomment>
         <translation>Level</translation>
     </message>
     <message>
         <source>Exp:</source>
+        <extracomment>Shown: the label before the experience box, short for experience, 21 px wide at 96 dpi.</extracomment>
         <translation>EP:</translation>
     </message>
     <message>
         <source>Next time...</source>
-        <translation>Später...</translation>
+        <extracomment>Shown: the greyed experience box&apos;s text until a state file is loaded (the experience is shown, never edited), 73 px wide at 96 dpi.</extracomment>
+        <translation>Später …</translation>
     </message>
     <message>
         <source>Experience</source>
-        <translation>EP, Erfahrung</translation>
+        <extracomment>Spoken only: the screen-reader name of the greyed experience box.</extracomment>
+        <translation>EP, Erfahrungspunkte</translation>
     </message>
     <message>
         <source>No Ailments</source>
-        <translation>Gesund</translation>
+        <extracomment>Shown: a check box, ticked when the character has no status ailment; 81 px wide at 96 dpi with its box.</extracomment>
+        <translation>Status OK</translation>
     </message>
     <message>
         <source>HP, left box</source>
+        <extracomment>Spoken only: the left of the two HP boxes. HP stays as the game shows it.</extracomment>
         <translation>HP, linkes Feld</translation>
     </message>
     <message>
         <source>HP, right box</source>
+        <extracomment>Spoken only: the right of the two HP boxes. HP stays as the game shows it.</extracomment>
         <translation>HP, rechtes Feld</translation>
     </message>
     <message>
         <source>Skill:</source>
+        <extracomment>Shown: the label before the skill box, 21 px wide at 96 dpi.</extracomment>
         <translation>Skill:</translation>
     </message>
     <message>
         <source>Skill</source>
+        <extracomment>Spoken only: the screen-reader name of the skill box.</extracomment>
         <translation>Skill</translation>
     </message>
     <message>
         <source>Hit %</source>
-        <translation>Hit %, Trefferquote</translation>
+        <extracomment>Spoken only: the hit-rate box. &quot;Hit %&quot; stays as the game shows it; a translation may add its meaning after a comma.</extracomment>
+        <translation>Hit %, Trefferrate</translation>
     </message>
     <message>
         <source>Evd %, evasion</source>
-        <translation>Evd %, Ausweichen</translation>
+        <extracomment>Spoken only: the evasion-rate box. &quot;Evd %&quot; stays as the game shows it; the words after the comma say what it means.</extracomment>
+        <translation>Evd %, Ausweichrate</translation>
     </message>
     <message>
         <source>STR, left box</source>
+        <extracomment>Spoken only: the left box of the STR pair. STR stays as the game shows it.</extracomment>
         <translation>STR, linkes Feld</translation>
     </message>
     <message>
         <source>STR, right box</source>
+        <extracomment>Spoken only: the right box of the STR pair. STR stays as the game shows it.</extracomment>
         <translation>STR, rechtes Feld</translation>
     </message>
     <message>
         <source>INT, left box</source>
+        <extracomment>Spoken only: the left box of the INT pair. INT stays as the game shows it.</extracomment>
         <translation>INT, linkes Feld</translation>
     </message>
     <message>
         <source>INT, right box</source>
+        <extracomment>Spoken only: the right box of the INT pair. INT stays as the game shows it.</extracomment>
         <translation>INT, rechtes Feld</translation>
     </message>
     <message>
         <source>GRD, left box</source>
+        <extracomment>Spoken only: the left box of the GRD pair. GRD stays as the game shows it.</extracomment>
         <translation>GRD, linkes Feld</translation>
     </message>
     <message>
         <source>GRD, right box</source>
+        <extracomment>Spoken only: the right box of the GRD pair. GRD stays as the game shows it.</extracomment>
         <translation>GRD, rechtes Feld</translation>
     </message>
     <message>
         <source>AGI, left box</source>
+        <extracomment>Spoken only: the left box of the AGI pair. AGI stays as the game shows it.</extracomment>
         <translation>AGI, linkes Feld</translation>
     </message>
     <message>
         <source>AGI, right box</source>
+        <extracomment>Spoken only: the right box of the AGI pair. AGI stays as the game shows it.</extracomment>
         <translation>AGI, rechtes Feld</translation>
     </message>
     <message>
         <source>SPT, left box</source>
+        <extracomment>Spoken only: the left box of the SPT pair. SPT stays as the game shows it.</extracomment>
         <translation>SPT, linkes Feld</translation>
     </message>
     <message>
         <source>SPT, right box</source>
+        <extracomment>Spoken only: the right box of the SPT pair. SPT stays as the game shows it.</extracomment>
         <translation>SPT, rechtes Feld</translation>
     </message>
     <message>
         <source>MagEvd %, magic evasion</source>
+        <extracomment>Spoken only: the magic-evasion box. &quot;MagEvd %&quot; stays as the game shows it; the words after the comma say what it means.</extracomment>
         <translation>MagEvd %, magisches Ausweichen</translation>
     </message>
     <message>
         <source>VIT, left box</source>
+        <extracomment>Spoken only: the left box of the VIT pair. VIT stays as the game shows it.</extracomment>
         <translation>VIT, linkes Feld</translation>
     </message>
     <message>
         <source>VIT, right box</source>
+        <extracomment>Spoken only: the right box of the VIT pair. VIT stays as the game shows it.</extracomment>
         <translation>VIT, rechtes Feld</translation>
     </message>
     <message>
         <source>ATK, left box</source>
+        <extracomment>Spoken only: the left box of the ATK pair. ATK stays as the game shows it.</extracomment>
         <translation>ATK, linkes Feld</translation>
     </message>
     <message>
         <source>ATK, right box</source>
+        <extracomment>Spoken only: the right box of the ATK pair. ATK stays as the game shows it.</extracomment>
         <translation>ATK, rechtes Feld</translation>
     </message>
     <message>
         <source>MagDef, magic defence</source>
+        <extracomment>Spoken only: the magic-defence box. &quot;MagDef&quot; stays as the game shows it; the words after the comma say what it means.</extracomment>
         <translation>MagDef, Magieabwehr</translation>
     </message>
     <message>
         <source>Items &amp;&amp; Money</source>
+        <extracomment>Shown: the title of the frame around the inventory, the money and the C Points, 201 px wide at 96 dpi; &quot;&amp;&amp;&quot; draws one ampersand.</extracomment>
         <translation>Items &amp;&amp; Geld</translation>
     </message>
     <message>
         <source>Item #01:</source>
+        <extracomment>Shown: the slot label at the first slot, 43 px wide at 96 dpi; after a step of the scroller the label shows &quot;Item #%1&quot;, in the same words.</extracomment>
         <translation>Item #01:</translation>
     </message>
     <message>
         <source>Inventory slot</source>
+        <extracomment>Spoken only: the screen-reader name of the scroller that steps through the 32 inventory slots.</extracomment>
         <translation>Inventarplatz</translation>
     </message>
     <message>
         <source>Amount:</source>
+        <extracomment>Shown: the label before the box of how many of the slot&apos;s item the party has, 40 px wide at 96 dpi.</extracomment>
         <translation>Anzahl:</translation>
     </message>
     <message>
         <source>Amount</source>
+        <extracomment>Spoken only: the screen-reader name of the amount box.</extracomment>
         <translation>Anzahl</translation>
     </message>
     <message>
         <source>Money:</source>
+        <extracomment>Shown: the label before the money box, 35 px wide at 96 dpi.</extracomment>
         <translation>Geld:</translation>
     </message>
     <message>
         <source>Money</source>
+        <extracomment>Spoken only: the screen-reader name of the money box.</extracomment>
         <translation>Geld</translation>
     </message>
     <message>
         <source>Have All Jobs</source>
+        <extracomment>Shown: a check box, ticked when the party may take every job; 89 px wide at 96 dpi with its box.</extracomment>
         <translation>Alle Jobs</translation>
     </message>
     <message>
         <source>by: Dorvik</source>
+        <extracomment>Shown: a credit in the panel&apos;s corner, 38 px wide at 96 dpi; Dorvik is a name and stays.</extracomment>
         <translation>von: Dorvik</translation>
+    </message>
+    <message>
+        <source>No ailments</source>
+        <extracomment>Spoken only: the &quot;No Ailments&quot; check box&apos;s screen-reader name, whole where its caption is short.</extracomment>
+        <translation>Keine Statusveränderung</translation>
+    </message>
+    <message>
+        <source>Have all jobs</source>
+        <extracomment>Spoken only: the &quot;Have All Jobs&quot; check box&apos;s screen-reader name, whole where its caption is short.</extracomment>
+        <translation>Alle Jobs</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenValues</name>
+    <message numerus="yes">
+        <source>%1: %2, amount %n</source>
+        <extracomment>Spoken only: what a screen reader says of the inventory scroller. %1 is the slot&apos;s caption without its colon (&quot;Item #02&quot;), %2 the item in it, %n how many of it the party has.</extracomment>
+        <translation>
+            <numerusform>%1: %2, Anzahl %n</numerusform>
+            <numerusform>%1: %2, Anzahl %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>experience %1</source>
+        <extracomment>Spoken only: said of the Level box, after the level. %1 is the character&apos;s experience points.</extracomment>
+        <translation>Erfahrungspunkte %1</translation>
     </message>
 </context>
 <context>
     <name>vexlorn::frmAbout</name>
     <message>
         <source>Quendra(NES) by:</source>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). The heading of the credits that follow, who made this editor.</extracomment>
         <translation>Quendra(NES) von:</translation>
     </message>
     <message>
         <source>Programming: The Vexlorn authors</source>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). A credit; the names&apos; column is the same as the next line&apos;s.</extracomment>
         <translation>Programm: Die Vexlorn-Autoren</translation>
     </message>
     <message>
         <source>Offsets:     Vexlorn team, testers</source>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). A credit (who found where the file keeps each value); its names start in the same column as the line before.</extracomment>
         <translation>Offsets:  Vexlorn-Team, Tester</translation>
     </message>
     <message>
         <source>Vexlorn %1, a save state editor</source>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). %1 is the version. &quot;Vexlorn&quot; is the program&apos;s name and stays.</extracomment>
         <translation>Vexlorn %1, Spielstand-Editor</translation>
     </message>
     <message>
-        <source>Mail: see the project's tracker</source>
+        <source>Mail: see the project&apos;s tracker</source>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). Where to write to the authors.</extracomment>
         <translation>Mail: siehe Tracker des Projekts</translation>
     </message>
     <message>
         <source>Docs: %1</source>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). %1 is where the player&apos;s guide is: a path, or a file name beside the program.</extracomment>
         <translation>Doku: %1</translation>
     </message>
     <message>
         <source>About Quendra (NES) Editor</source>
-        <translation>Über den Quendra (NES) Editor</translation>
+        <extracomment>Shown: the About window&apos;s title.</extracomment>
+        <translation>Über den Editor für Quendra (NES)</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <extracomment>Spoken only: what a screen reader calls About&apos;s text, the credits and the version.</extracomment>
+        <translation>Credits</translation>
     </message>
 </context>
 <context>
     <name>vexlorn::frmEditor</name>
     <message>
         <source>Quendra (NES) Save State Editor v1.0</source>
-        <translation>Quendra (NES) Spielstand-Editor v1.0</translation>
+        <extracomment>Shown: the main window&apos;s title. Quendra is the game and NES its console; the version stays.</extracomment>
+        <translation>Spielstand-Editor für Quendra (NES) v1.0</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>Shown: the menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Load</source>
+        <extracomment>Shown: the File menu&apos;s command that opens a state file; &quot;&amp;&quot; marks its access key, unlike the other two.</extracomment>
         <translation>&amp;Laden</translation>
     </message>
     <message>
         <source>&amp;Save</source>
+        <extracomment>Shown: the File menu&apos;s command that writes the values shown into the state file loaded; &quot;&amp;&quot; marks its access key, unlike the other two.</extracomment>
         <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <extracomment>Shown: the File menu&apos;s command that closes the editor; &quot;&amp;&quot; marks its access key, unlike the other two.</extracomment>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>Shown: the menu bar&apos;s command that opens the About window (the version and the credits); &quot;&amp;&quot; marks its access key.</extracomment>
         <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Could not open the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Nothing was read from it.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
         <translation>Die Spielstanddatei konnte nicht geöffnet werden
 „%1“:
 %2.
 
-Es wurde nichts aus ihr gelesen.</translation>
+Aus der Datei wurde nichts gelesen.</translation>
     </message>
     <message>
         <source>Could not read the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Nothing was read from it.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
         <translation>Die Spielstanddatei konnte nicht gelesen werden
 „%1“:
 %2.
 
-Es wurde nichts aus ihr gelesen.</translation>
+Aus der Datei wurde nichts gelesen.</translation>
     </message>
     <message>
         <source>Could not close the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Everything in it was read and is shown.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
         <translation>Die Spielstanddatei konnte nicht geschlossen werden
 „%1“:
 %2.
 
-Sie wurde ganz gelesen und wird vollständig angezeigt.</translation>
+Der gesamte Inhalt der Datei wurde gelesen und wird angezeigt.</translation>
     </message>
     <message>
         <source>Could not open the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Nothing was written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
         <translation>Die Spielstanddatei konnte nicht geöffnet werden
 „%1“:
 %2.
 
-Es wurde nichts geschrieben. Ihre Änderungen bleiben erhalten: Sie können erneut „Speichern“ wählen.</translation>
+Es wurde nichts in die Datei geschrieben. Ihre Änderungen bleiben erhalten: Sie können das Speichern noch einmal versuchen.</translation>
     </message>
     <message>
         <source>Could not read the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Nothing was written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
         <translation>Die Spielstanddatei konnte nicht gelesen werden
 „%1“:
 %2.
 
-Es wurde nichts geschrieben. Ihre Änderungen bleiben erhalten: Sie können erneut „Speichern“ wählen.</translation>
+Es wurde nichts in die Datei geschrieben. Ihre Änderungen bleiben erhalten: Sie können das Speichern noch einmal versuchen.</translation>
     </message>
     <message>
         <source>Could not write the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
         <translation>Die Spielstanddatei konnte nicht geschrieben werden
 „%1“:
 %2.
 
-Die Datei ist womöglich nur zum Teil geschrieben. Ihre Änderungen bleiben erhalten: Sie können erneut „Speichern“ wählen.</translation>
+Die Datei wurde möglicherweise nur zum Teil geschrieben. Ihre Änderungen bleiben erhalten: Sie können das Speichern noch einmal versuchen.</translation>
     </message>
     <message>
         <source>Could not flush the state file to the disk
-"%1":
+&quot;%1&quot;:
 %2.
 
 The file may not be safely written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Die Spielstanddatei konnte nicht sicher auf den Datenträger geschrieben werden
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Die Spielstanddatei konnte nicht endgültig auf den Datenträger geschrieben werden
 „%1“:
 %2.
 
-Die Datei ist womöglich nicht sicher gespeichert. Ihre Änderungen bleiben erhalten: Sie können erneut „Speichern“ wählen.</translation>
+Die Datei ist möglicherweise nicht zuverlässig auf dem Datenträger gespeichert. Ihre Änderungen bleiben erhalten: Sie können das Speichern noch einmal versuchen.</translation>
     </message>
     <message>
         <source>Could not close the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
         <translation>Die Spielstanddatei konnte nicht geschlossen werden
 „%1“:
 %2.
 
-Die Datei ist womöglich nur zum Teil geschrieben. Ihre Änderungen bleiben erhalten: Sie können erneut „Speichern“ wählen.</translation>
+Die Datei wurde möglicherweise nur zum Teil geschrieben. Ihre Änderungen bleiben erhalten: Sie können das Speichern noch einmal versuchen.</translation>
     </message>
     <message>
         <source>Saved the state file
-"%1",
+&quot;%1&quot;,
 but could not read it back:
 %2.
 
 The window shows the values that were saved.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Die Spielstanddatei wurde gespeichert
-„%1“,
-konnte danach aber nicht wieder gelesen werden:
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Die Spielstanddatei
+„%1“
+wurde gespeichert, konnte danach aber nicht erneut gelesen werden:
 %2.
 
 Das Fenster zeigt die gespeicherten Werte.</translation>
     </message>
     <message>
         <source>The state file
-"%1"
+&quot;%1&quot;
 has changed on disk since it was loaded: another program, such as the emulator, has written to it.
 
 Saving replaces those changes with the values shown here.</source>
-        <extracomment>%1 is the state file's path.</extracomment>
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
         <translation>Die Spielstanddatei
 „%1“
-wurde seit dem Laden auf dem Datenträger geändert: Ein anderes Programm, etwa der Emulator, hat hineingeschrieben.
+wurde seit dem Laden auf dem Datenträger geändert: Ein anderes Programm, etwa der Emulator, hat in die Datei geschrieben.
 
-Speichern ersetzt diese Änderungen durch die hier angezeigten Werte.</translation>
+Wenn Sie speichern, ersetzen die hier angezeigten Werte diese Änderungen.</translation>
     </message>
     <message>
         <source>Vexlorn could not read what the state file
-"%1"
+&quot;%1&quot;
 holds: the values shown here did not come from it.
 
 Saving writes the values shown here over whatever the file holds.</source>
-        <extracomment>%1 is the state file's path.</extracomment>
-        <translation>Vexlorn konnte nicht lesen, was die Spielstanddatei
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
+        <translation>Den Inhalt der Spielstanddatei
 „%1“
-enthält: Die hier angezeigten Werte stammen nicht aus ihr.
+konnte Vexlorn nicht lesen: Die hier angezeigten Werte stammen nicht aus dieser Datei.
 
-Speichern schreibt die hier angezeigten Werte über alles, was die Datei enthält.</translation>
+Wenn Sie speichern, überschreiben die angezeigten Werte, was auch immer die Datei enthält.</translation>
     </message>
     <message>
         <source>Nesticle States</source>
+        <extracomment>Shown: the kind of file in the file dialog&apos;s filter; Nesticle is the emulator and stays.</extracomment>
         <translation>Nesticle-Spielstände</translation>
     </message>
     <message>
         <source>Load</source>
+        <extracomment>Shown: the title of the warning box after Load failed.</extracomment>
         <translation>Laden</translation>
     </message>
     <message>
         <source>Save</source>
+        <extracomment>Shown: the title of the save question and of the warning boxes after Save failed.</extracomment>
         <translation>Speichern</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
+        <extracomment>Shown: the save question&apos;s button that saves anyway (Cancel, beside it, is Qt&apos;s own); &quot;&amp;&quot; marks its access key.</extracomment>
         <translation>&amp;Überschreiben</translation>
     </message>
     <message>
         <source>Item #%1</source>
+        <extracomment>Shown: the slot label at every slot after a step of the scroller, 43 px wide at 96 dpi. %1 is the slot&apos;s number, 1 to 32; the first slot&apos;s label before a step is &quot;Item #01:&quot;, in the same words.</extracomment>
         <translation>Item #%1</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <extracomment>Spoken only: a screen reader says it after a save. %1 is the state file&apos;s name.</extracomment>
+        <translation>%1 gespeichert.</translation>
     </message>
 </context>
 </TS>

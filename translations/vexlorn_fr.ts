@@ -1,397 +1,494 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>EditorLayout</name>
     <message>
         <source>Character</source>
+        <extracomment>Spoken only: what a screen reader calls the tab strip whose tabs, P.1 to P.4, are the party&apos;s four characters.</extracomment>
         <translation>Personnage</translation>
     </message>
     <message>
         <source>Misc.</source>
+        <extracomment>Shown: the caption of the one tab over the inventory panel; the tab grows with it, so keep it short.</extracomment>
         <translation>Divers</translation>
     </message>
     <message>
         <source>Items and money</source>
+        <extracomment>Spoken only: what a screen reader calls the tab strip over the inventory, the money and the C Points.</extracomment>
         <translation>Objets et argent</translation>
     </message>
     <message>
         <source>Job:</source>
+        <extracomment>Shown: the label before the box of the character&apos;s job (the game&apos;s word for a character&apos;s class), 20 px wide at 96 dpi.</extracomment>
         <translation>Job:</translation>
     </message>
     <message>
         <source>Job</source>
+        <extracomment>Spoken only: the screen-reader name of the job box.</extracomment>
         <translation>Job</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation>Niv.:</translation>
+        <extracomment>Shown: the label before the level box, 29 px wide at 96 dpi.</extracomment>
+        <translation>Niv.&#xa0;:</translation>
     </message>
     <message>
         <source>Level</source>
+        <extracomment>Spoken only: the screen-reader name of the level box.</extracomment>
         <translation>Niv., niveau</translation>
     </message>
     <message>
         <source>Exp:</source>
-        <translation>Exp.:</translation>
+        <extracomment>Shown: the label before the experience box, short for experience, 21 px wide at 96 dpi.</extracomment>
+        <translation>Exp.&#xa0;:</translation>
     </message>
     <message>
         <source>Next time...</source>
-        <translation>Plus tard...</translation>
+        <extracomment>Shown: the greyed experience box&apos;s text until a state file is loaded (the experience is shown, never edited), 73 px wide at 96 dpi.</extracomment>
+        <translation>Plus tard…</translation>
     </message>
     <message>
         <source>Experience</source>
+        <extracomment>Spoken only: the screen-reader name of the greyed experience box.</extracomment>
         <translation>Exp., expérience</translation>
     </message>
     <message>
         <source>No Ailments</source>
-        <translation>Sain</translation>
+        <extracomment>Shown: a check box, ticked when the character has no status ailment; 81 px wide at 96 dpi with its box.</extracomment>
+        <translation>Sans altér.</translation>
     </message>
     <message>
         <source>HP, left box</source>
-        <translation>HP, case de gauche</translation>
+        <extracomment>Spoken only: the left of the two HP boxes. HP stays as the game shows it.</extracomment>
+        <translation>HP, champ de gauche</translation>
     </message>
     <message>
         <source>HP, right box</source>
-        <translation>HP, case de droite</translation>
+        <extracomment>Spoken only: the right of the two HP boxes. HP stays as the game shows it.</extracomment>
+        <translation>HP, champ de droite</translation>
     </message>
     <message>
         <source>Skill:</source>
-        <translation>Skill:</translation>
+        <extracomment>Shown: the label before the skill box, 21 px wide at 96 dpi.</extracomment>
+        <translation>Tec.&#xa0;:</translation>
     </message>
     <message>
         <source>Skill</source>
-        <translation>Skill</translation>
+        <extracomment>Spoken only: the screen-reader name of the skill box.</extracomment>
+        <translation>Tec., technique</translation>
     </message>
     <message>
         <source>Hit %</source>
+        <extracomment>Spoken only: the hit-rate box. &quot;Hit %&quot; stays as the game shows it; a translation may add its meaning after a comma.</extracomment>
         <translation>Hit %, précision</translation>
     </message>
     <message>
         <source>Evd %, evasion</source>
+        <extracomment>Spoken only: the evasion-rate box. &quot;Evd %&quot; stays as the game shows it; the words after the comma say what it means.</extracomment>
         <translation>Evd %, esquive</translation>
     </message>
     <message>
         <source>STR, left box</source>
-        <translation>STR, case de gauche</translation>
+        <extracomment>Spoken only: the left box of the STR pair. STR stays as the game shows it.</extracomment>
+        <translation>STR, champ de gauche</translation>
     </message>
     <message>
         <source>STR, right box</source>
-        <translation>STR, case de droite</translation>
+        <extracomment>Spoken only: the right box of the STR pair. STR stays as the game shows it.</extracomment>
+        <translation>STR, champ de droite</translation>
     </message>
     <message>
         <source>INT, left box</source>
-        <translation>INT, case de gauche</translation>
+        <extracomment>Spoken only: the left box of the INT pair. INT stays as the game shows it.</extracomment>
+        <translation>INT, champ de gauche</translation>
     </message>
     <message>
         <source>INT, right box</source>
-        <translation>INT, case de droite</translation>
+        <extracomment>Spoken only: the right box of the INT pair. INT stays as the game shows it.</extracomment>
+        <translation>INT, champ de droite</translation>
     </message>
     <message>
         <source>GRD, left box</source>
-        <translation>GRD, case de gauche</translation>
+        <extracomment>Spoken only: the left box of the GRD pair. GRD stays as the game shows it.</extracomment>
+        <translation>GRD, champ de gauche</translation>
     </message>
     <message>
         <source>GRD, right box</source>
-        <translation>GRD, case de droite</translation>
+        <extracomment>Spoken only: the right box of the GRD pair. GRD stays as the game shows it.</extracomment>
+        <translation>GRD, champ de droite</translation>
     </message>
     <message>
         <source>AGI, left box</source>
-        <translation>AGI, case de gauche</translation>
+        <extracomment>Spoken only: the left box of the AGI pair. AGI stays as the game shows it.</extracomment>
+        <translation>AGI, champ de gauche</translation>
     </message>
     <message>
         <source>AGI, right box</source>
-        <translation>AGI, case de droite</translation>
+        <extracomment>Spoken only: the right box of the AGI pair. AGI stays as the game shows it.</extracomment>
+        <translation>AGI, champ de droite</translation>
     </message>
     <message>
         <source>SPT, left box</source>
-        <translation>SPT, case de gauche</translation>
+        <extracomment>Spoken only: the left box of the SPT pair. SPT stays as the game shows it.</extracomment>
+        <translation>SPT, champ de gauche</translation>
     </message>
     <message>
         <source>SPT, right box</source>
-        <translation>SPT, case de droite</translation>
+        <extracomment>Spoken only: the right box of the SPT pair. SPT stays as the game shows it.</extracomment>
+        <translation>SPT, champ de droite</translation>
     </message>
     <message>
         <source>MagEvd %, magic evasion</source>
+        <extracomment>Spoken only: the magic-evasion box. &quot;MagEvd %&quot; stays as the game shows it; the words after the comma say what it means.</extracomment>
         <translation>MagEvd %, esquive magique</translation>
     </message>
     <message>
         <source>VIT, left box</source>
-        <translation>VIT, case de gauche</translation>
+        <extracomment>Spoken only: the left box of the VIT pair. VIT stays as the game shows it.</extracomment>
+        <translation>VIT, champ de gauche</translation>
     </message>
     <message>
         <source>VIT, right box</source>
-        <translation>VIT, case de droite</translation>
+        <extracomment>Spoken only: the right box of the VIT pair. VIT stays as the game shows it.</extracomment>
+        <translation>VIT, champ de droite</translation>
     </message>
     <message>
         <source>ATK, left box</source>
-        <translation>ATK, case de gauche</translation>
+        <extracomment>Spoken only: the left box of the ATK pair. ATK stays as the game shows it.</extracomment>
+        <translation>ATK, champ de gauche</translation>
     </message>
     <message>
         <source>ATK, right box</source>
-        <translation>ATK, case de droite</translation>
+        <extracomment>Spoken only: the right box of the ATK pair. ATK stays as the game shows it.</extracomment>
+        <translation>ATK, champ de droite</translation>
     </message>
     <message>
         <source>MagDef, magic defence</source>
+        <extracomment>Spoken only: the magic-defence box. &quot;MagDef&quot; stays as the game shows it; the words after the comma say what it means.</extracomment>
         <translation>MagDef, défense magique</translation>
     </message>
     <message>
         <source>Items &amp;&amp; Money</source>
+        <extracomment>Shown: the title of the frame around the inventory, the money and the C Points, 201 px wide at 96 dpi; &quot;&amp;&amp;&quot; draws one ampersand.</extracomment>
         <translation>Objets &amp;&amp; argent</translation>
     </message>
     <message>
         <source>Item #01:</source>
-        <translation>Objet #01:</translation>
+        <extracomment>Shown: the slot label at the first slot, 43 px wide at 96 dpi; after a step of the scroller the label shows &quot;Item #%1&quot;, in the same words.</extracomment>
+        <translation>Objet 01&#xa0;:</translation>
     </message>
     <message>
         <source>Inventory slot</source>
-        <translation>Case d'inventaire</translation>
+        <extracomment>Spoken only: the screen-reader name of the scroller that steps through the 32 inventory slots.</extracomment>
+        <translation>Emplacement d&apos;inventaire</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation>Quantité:</translation>
+        <extracomment>Shown: the label before the box of how many of the slot&apos;s item the party has, 40 px wide at 96 dpi.</extracomment>
+        <translation>Quantité&#xa0;:</translation>
     </message>
     <message>
         <source>Amount</source>
+        <extracomment>Spoken only: the screen-reader name of the amount box.</extracomment>
         <translation>Quantité</translation>
     </message>
     <message>
         <source>Money:</source>
-        <translation>Argent:</translation>
+        <extracomment>Shown: the label before the money box, 35 px wide at 96 dpi.</extracomment>
+        <translation>Argent&#xa0;:</translation>
     </message>
     <message>
         <source>Money</source>
+        <extracomment>Spoken only: the screen-reader name of the money box.</extracomment>
         <translation>Argent</translation>
     </message>
     <message>
         <source>Have All Jobs</source>
+        <extracomment>Shown: a check box, ticked when the party may take every job; 89 px wide at 96 dpi with its box.</extracomment>
         <translation>Tous les jobs</translation>
     </message>
     <message>
         <source>by: Dorvik</source>
+        <extracomment>Shown: a credit in the panel&apos;s corner, 38 px wide at 96 dpi; Dorvik is a name and stays.</extracomment>
         <translation>par Dorvik</translation>
+    </message>
+    <message>
+        <source>No ailments</source>
+        <extracomment>Spoken only: the &quot;No Ailments&quot; check box&apos;s screen-reader name, whole where its caption is short.</extracomment>
+        <translation>Sans altération</translation>
+    </message>
+    <message>
+        <source>Have all jobs</source>
+        <extracomment>Spoken only: the &quot;Have All Jobs&quot; check box&apos;s screen-reader name, whole where its caption is short.</extracomment>
+        <translation>Tous les jobs</translation>
+    </message>
+</context>
+<context>
+    <name>SpokenValues</name>
+    <message numerus="yes">
+        <source>%1: %2, amount %n</source>
+        <extracomment>Spoken only: what a screen reader says of the inventory scroller. %1 is the slot&apos;s caption without its colon (&quot;Item #02&quot;), %2 the item in it, %n how many of it the party has.</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;: %2, quantité %n</numerusform>
+            <numerusform>%1&#xa0;: %2, quantité %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>experience %1</source>
+        <extracomment>Spoken only: said of the Level box, after the level. %1 is the character&apos;s experience points.</extracomment>
+        <translation>expérience %1</translation>
     </message>
 </context>
 <context>
     <name>vexlorn::frmAbout</name>
     <message>
         <source>Quendra(NES) by:</source>
-        <translation>Quendra(NES) par :</translation>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). The heading of the credits that follow, who made this editor.</extracomment>
+        <translation>Quendra(NES) par&#xa0;:</translation>
     </message>
     <message>
         <source>Programming: The Vexlorn authors</source>
-        <translation>Code :    les auteurs de Vexlorn</translation>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). A credit; the names&apos; column is the same as the next line&apos;s.</extracomment>
+        <translation>Code&#xa0;:    les auteurs de Vexlorn</translation>
     </message>
     <message>
         <source>Offsets:     Vexlorn team, testers</source>
-        <translation>Offsets : équipe Vexlorn, testeurs</translation>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). A credit (who found where the file keeps each value); its names start in the same column as the line before.</extracomment>
+        <translation>Offsets&#xa0;: équipe Vexlorn, testeurs</translation>
     </message>
     <message>
         <source>Vexlorn %1, a save state editor</source>
-        <translation>Vexlorn %1, éditeur de saves</translation>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). %1 is the version. &quot;Vexlorn&quot; is the program&apos;s name and stays.</extracomment>
+        <translation>Éditeur de sauvegarde Vexlorn %1</translation>
     </message>
     <message>
-        <source>Mail: see the project's tracker</source>
-        <translation>Mail : voir le suivi du projet</translation>
+        <source>Mail: see the project&apos;s tracker</source>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). Where to write to the authors.</extracomment>
+        <translation>Contact&#xa0;: voir le suivi du projet</translation>
     </message>
     <message>
         <source>Docs: %1</source>
-        <translation>Docs : %1</translation>
+        <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). %1 is where the player&apos;s guide is: a path, or a file name beside the program.</extracomment>
+        <translation>Doc&#xa0;: %1</translation>
     </message>
     <message>
         <source>About Quendra (NES) Editor</source>
-        <translation>À propos de l'éditeur Quendra (NES)</translation>
+        <extracomment>Shown: the About window&apos;s title.</extracomment>
+        <translation>À propos de l&apos;éditeur de Quendra (NES)</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <extracomment>Spoken only: what a screen reader calls About&apos;s text, the credits and the version.</extracomment>
+        <translation>Crédits</translation>
     </message>
 </context>
 <context>
     <name>vexlorn::frmEditor</name>
     <message>
         <source>Quendra (NES) Save State Editor v1.0</source>
-        <translation>Quendra (NES) Éditeur de sauvegardes v1.0</translation>
+        <extracomment>Shown: the main window&apos;s title. Quendra is the game and NES its console; the version stays.</extracomment>
+        <translation>Éditeur de sauvegarde d&apos;état de Quendra (NES) v1.0</translation>
     </message>
     <message>
         <source>&amp;File</source>
+        <extracomment>Shown: the menu bar&apos;s one menu; &quot;&amp;&quot; marks its access key (Alt and the letter).</extracomment>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Load</source>
+        <extracomment>Shown: the File menu&apos;s command that opens a state file; &quot;&amp;&quot; marks its access key, unlike the other two.</extracomment>
         <translation>&amp;Charger</translation>
     </message>
     <message>
         <source>&amp;Save</source>
+        <extracomment>Shown: the File menu&apos;s command that writes the values shown into the state file loaded; &quot;&amp;&quot; marks its access key, unlike the other two.</extracomment>
         <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
+        <extracomment>Shown: the File menu&apos;s command that closes the editor; &quot;&amp;&quot; marks its access key, unlike the other two.</extracomment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;About</source>
+        <extracomment>Shown: the menu bar&apos;s command that opens the About window (the version and the credits); &quot;&amp;&quot; marks its access key.</extracomment>
         <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Could not open the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Nothing was read from it.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Impossible d'ouvrir le fichier de sauvegarde
-« %1 » :
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossible d&apos;ouvrir la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-Rien n'en a été lu.</translation>
+Rien n&apos;a été lu.</translation>
     </message>
     <message>
         <source>Could not read the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Nothing was read from it.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Impossible de lire le fichier de sauvegarde
-« %1 » :
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossible de lire la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-Rien n'en a été lu.</translation>
+Rien n&apos;a été lu.</translation>
     </message>
     <message>
         <source>Could not close the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Everything in it was read and is shown.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Impossible de fermer le fichier de sauvegarde
-« %1 » :
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossible de fermer la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-Tout son contenu a été lu et est affiché.</translation>
+Son contenu a été lu en entier et s&apos;affiche dans la fenêtre.</translation>
     </message>
     <message>
         <source>Could not open the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Nothing was written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Impossible d'ouvrir le fichier de sauvegarde
-« %1 » :
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossible d&apos;ouvrir la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-Rien n'a été écrit. Vos modifications sont conservées : vous pouvez réessayer Enregistrer.</translation>
+Rien n&apos;a été écrit. Vos modifications sont conservées&#xa0;: vous pouvez réessayer d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Could not read the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 Nothing was written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Impossible de lire le fichier de sauvegarde
-« %1 » :
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossible de lire la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-Rien n'a été écrit. Vos modifications sont conservées : vous pouvez réessayer Enregistrer.</translation>
+Rien n&apos;a été écrit. Vos modifications sont conservées&#xa0;: vous pouvez réessayer d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Could not write the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Impossible d'écrire le fichier de sauvegarde
-« %1 » :
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossible d&apos;écrire dans la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-Le fichier est peut-être écrit en partie seulement. Vos modifications sont conservées : vous pouvez réessayer Enregistrer.</translation>
+Il se peut que la sauvegarde n&apos;ait été écrite qu&apos;en partie. Vos modifications sont conservées&#xa0;: vous pouvez réessayer d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Could not flush the state file to the disk
-"%1":
+&quot;%1&quot;:
 %2.
 
 The file may not be safely written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Impossible de transférer le fichier de sauvegarde sur le disque
-« %1 » :
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossible de forcer l&apos;écriture sur le disque de la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-Le fichier n'est peut-être pas écrit en toute sécurité. Vos modifications sont conservées : vous pouvez réessayer Enregistrer.</translation>
+Rien ne garantit que la sauvegarde soit bien écrite sur le disque. Vos modifications sont conservées&#xa0;: vous pouvez réessayer d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Could not close the state file
-"%1":
+&quot;%1&quot;:
 %2.
 
 The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Impossible de fermer le fichier de sauvegarde
-« %1 » :
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossible de fermer la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
 %2.
 
-Le fichier est peut-être écrit en partie seulement. Vos modifications sont conservées : vous pouvez réessayer Enregistrer.</translation>
+Il se peut que la sauvegarde n&apos;ait été écrite qu&apos;en partie. Vos modifications sont conservées&#xa0;: vous pouvez réessayer d&apos;enregistrer.</translation>
     </message>
     <message>
         <source>Saved the state file
-"%1",
+&quot;%1&quot;,
 but could not read it back:
 %2.
 
 The window shows the values that were saved.</source>
-        <extracomment>%1 is the state file's path, %2 the system's reason, in the system's words.</extracomment>
-        <translation>Le fichier de sauvegarde a été enregistré
-« %1 »,
-mais n'a pas pu être relu :
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>La sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»
+a été enregistrée, mais n&apos;a pas pu être relue&#xa0;:
 %2.
 
 La fenêtre affiche les valeurs enregistrées.</translation>
     </message>
     <message>
         <source>The state file
-"%1"
+&quot;%1&quot;
 has changed on disk since it was loaded: another program, such as the emulator, has written to it.
 
 Saving replaces those changes with the values shown here.</source>
-        <extracomment>%1 is the state file's path.</extracomment>
-        <translation>Le fichier de sauvegarde
-« %1 »
-a changé sur le disque depuis son chargement : un autre programme, comme l'émulateur, y a écrit.
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
+        <translation>La sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»
+a été modifiée sur le disque depuis son chargement&#xa0;: un autre programme, l&apos;émulateur par exemple, y a écrit.
 
-Enregistrer remplace ces changements par les valeurs affichées ici.</translation>
+Si vous enregistrez quand même, les valeurs affichées ici remplaceront ces changements.</translation>
     </message>
     <message>
         <source>Vexlorn could not read what the state file
-"%1"
+&quot;%1&quot;
 holds: the values shown here did not come from it.
 
 Saving writes the values shown here over whatever the file holds.</source>
-        <extracomment>%1 is the state file's path.</extracomment>
-        <translation>Vexlorn n'a pas pu lire le contenu du fichier de sauvegarde
-« %1 » :
-les valeurs affichées ici n'en proviennent pas.
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
+        <translation>Vexlorn n&apos;a pas pu lire le contenu de la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
+les valeurs affichées ici n&apos;en proviennent pas.
 
-Enregistrer écrit les valeurs affichées ici par-dessus tout ce que contient le fichier.</translation>
+Si vous enregistrez quand même, ces valeurs seront écrites par-dessus ce que contient le fichier.</translation>
     </message>
     <message>
         <source>Nesticle States</source>
-        <translation>Sauvegardes Nesticle</translation>
+        <extracomment>Shown: the kind of file in the file dialog&apos;s filter; Nesticle is the emulator and stays.</extracomment>
+        <translation>Sauvegardes d&apos;état Nesticle</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation>Charger</translation>
+        <extracomment>Shown: the title of the warning box after Load failed.</extracomment>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation>Enregistrer</translation>
+        <extracomment>Shown: the title of the save question and of the warning boxes after Save failed.</extracomment>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
+        <extracomment>Shown: the save question&apos;s button that saves anyway (Cancel, beside it, is Qt&apos;s own); &quot;&amp;&quot; marks its access key.</extracomment>
         <translation>&amp;Remplacer</translation>
     </message>
     <message>
         <source>Item #%1</source>
-        <translation>Objet #%1</translation>
+        <extracomment>Shown: the slot label at every slot after a step of the scroller, 43 px wide at 96 dpi. %1 is the slot&apos;s number, 1 to 32; the first slot&apos;s label before a step is &quot;Item #01:&quot;, in the same words.</extracomment>
+        <translation>Objet %1</translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <extracomment>Spoken only: a screen reader says it after a save. %1 is the state file&apos;s name.</extracomment>
+        <translation>Sauvegarde d&apos;état %1 enregistrée.</translation>
     </message>
 </context>
 </TS>

@@ -52,14 +52,7 @@ if [ -n "$locale" ]; then
   language_file="$translations/vexlorn_${locale%%.*}.ts"
   [ -f "$language_file" ] || language_file="$translations/vexlorn_${locale%%_*}.ts"
   [ -f "$language_file" ] || fail "no translation for $locale in $translations"
-  translated() {
-    python3 - "$language_file" "$1" <<'PY'
-import sys, xml.etree.ElementTree as ET
-for message in ET.parse(sys.argv[1]).iter('message'):
-    if message.findtext('source') == sys.argv[2]:
-        print(message.findtext('translation'))
-PY
-  }
+  translated() { text_in "$language_file" "$1"; }
   editor_title=$(translated "$editor_title")
   about_title=$(translated "$about_title")
   save_title=$(translated "$save_title")

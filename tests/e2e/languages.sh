@@ -6,14 +6,15 @@
 # the X server. For each translation it loads a state file through the file dialog and leaves a picture
 # of the window, <shots>/vexlorn-window-<language>.png (docs/ holds copies).
 # Usage, on the X server and with the environment that its test gives it (tests/CMakeLists.txt):
-#   languages.sh path/to/vexlorn translations/ path/to/file_layout.sh shots/
+#   languages.sh path/to/vexlorn translations/ path/to/file_layout.sh shots/ "de fr ..."
+# where the last is the build's list of languages.
 # Needs what x_session.sh needs, python3 (to read the titles from the .ts files) and ImageMagick's import.
 set -euo pipefail
 
 program=$1 translations=$2
 # shellcheck source=/dev/null # written by the build
 source "$3"
-shots=$4
+shots=$4 languages=$5
 work=$(mktemp -d)
 trap 'kill "${editor_pid:-}" "${wm_pid:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/x_session.sh"
@@ -72,12 +73,14 @@ make_state_file "$state"
 mkdir -p "$shots"
 start_window_manager
 
-case_of de yes LANG=de_DE.UTF-8
-case_of fr yes LANG=fr_FR.UTF-8
-case_of es yes LANG=es_ES.UTF-8
-case_of pt_BR yes LANG=pt_BR.UTF-8
-case_of it yes LANG=it_IT.UTF-8
-case_of ja yes LANG=ja_JP.UTF-8
+# Each language of the build's list, on a desktop of its own country: "de" in de_DE, "pt_BR" as it stands.
+for language in $languages; do
+    case $language in
+    *_*) locale=$language ;;
+    *) locale=${language}_$(echo "$language" | tr '[:lower:]' '[:upper:]') ;;
+    esac
+    case_of "$language" yes LANG="$locale.UTF-8"
+done
 case_of en no LANG=C.UTF-8
 case_of en no LANG=nl_NL.UTF-8                       # no translation: English
 case_of fr no LANG=C.UTF-8 LANGUAGE=nl:fr            # the first of the list with a translation

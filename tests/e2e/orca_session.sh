@@ -8,7 +8,11 @@
 # row, and the keyboard must be back in the window after each. Starts and ends everything itself, in a
 # PID namespace of its own; writes what Orca said at each stop to orca_transcript.txt in VEXLORN_SHOT_DIR
 # (or the temporary folder).
-# Usage: orca_session.sh path/to/vexlorn path/to/file_layout.sh
+# Usage: orca_session.sh [--locale LOCALE TRANSLATIONS] path/to/vexlorn path/to/file_layout.sh
+#   --locale: the program starts in that locale (de_DE.UTF-8), as a desktop set to it starts it, and every
+#   text of the program that Orca speaks is checked in that language, from the .ts file in TRANSLATIONS, and
+#   the file dialog's from Qt's own translation; the ten loads are left to the English session. Orca itself
+#   speaks its own words (a control's role, "selected") in the session's language, English.
 # Needs what x_session.sh and screen_reader_desktop.sh need, and unshare (util-linux).
 # shellcheck disable=SC2154 # kCharacters and the layout's other names come from file_layout.sh
 set -euo pipefail
@@ -21,6 +25,11 @@ if [ "${VEXLORN_OWN_PID_NAMESPACE:-}" != 1 ]; then
         "$0" "$@"
 fi
 
+locale="" translations=""
+if [ "${1:-}" = "--locale" ]; then
+    locale=$2 translations=$3
+    shift 3
+fi
 program=$1
 # shellcheck source=/dev/null # written by the build
 source "$2"
@@ -28,6 +37,31 @@ work=$(mktemp -d)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 source "$here/screen_reader_desktop.sh"
+
+# said <English> [<count>] [<argument>...]: the program's text as Orca speaks it in the session's language,
+# its access key's "&" dropped.
+language_file="" qt_language_file=""
+said() { text_in "$language_file" "$@" | sed 's/&\([^&]\)/\1/; s/&&/\&/g'; }
+said_by_qt() { text_in "$qt_language_file" "$@" | sed 's/&\([^&]\)/\1/; s/&&/\&/g'; }
+# The access key that a caption marks with "&", as xdotool names the key.
+access_key() { text_in "$language_file" "$1" | sed -n 's/.*&\([[:alnum:]]\).*/\1/p' | tr '[:upper:]' '[:lower:]'; }
+program_locale=()
+if [ -n "$locale" ]; then
+    language_file="$translations/vexlorn_${locale%%.*}.ts"
+    [ -f "$language_file" ] || language_file="$translations/vexlorn_${locale%%_*}.ts"
+    [ -f "$language_file" ] || fail "no translation for $locale in $translations"
+    qt_language_file="$work/qtbase.ts"
+    "${VEXLORN_LCONVERT:?set by the test}" -i "${VEXLORN_QT_TRANSLATIONS:?set by the test}/qtbase_${locale%%_*}.qm" \
+        -o "$qt_language_file" ||
+        fail "no Qt translation for $locale (qt6-translations-l10n)"
+    editor_title=$(said "$editor_title")
+    about_title=$(said "$about_title")
+    mkdir "$work/locales"
+    localedef -i "${locale%%.*}" -c -f "${locale#*.}" "$work/locales/$locale" ||
+        fail "localedef could not make the locale $locale (Debian's locales package)"
+    # Only the program's locale names the language: Orca and the desktop stay as they are.
+    program_locale=(env -u LANGUAGE -u LC_MESSAGES LOCPATH="$work/locales" LC_ALL="$locale" LANG="$locale")
+fi
 transcript="${VEXLORN_SHOT_DIR:-$work}/orca_transcript.txt"
 cleanup() {
     local status=$?
@@ -137,7 +171,7 @@ start_window_manager
 start_screen_reader
 : >"$transcript"
 mark=$(spoken | wc -l)
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${program_locale[@]}" "$program" >"$work/program.log" 2>&1 &
 editor_pid=$!
 wait_until "$start_limit" "the editor window \"$editor_title\"" found editor NORMAL none "$editor_title"
 wait_until "$step_limit" "the keyboard on the new editor window" keyboard_on "$editor"
@@ -147,8 +181,8 @@ poll "$start_limit" heard "$editor_title frame." ||
 # load <what>: File, Load by Ctrl+O, the file's name typed once Orca has read the dialog's name box, Return;
 # then the dialog is gone, the keyboard is back on the editor and Orca is back on the character tabs.
 load() {
-    stop ctrl+o "File name: text."
-    found dialog DIALOG "$editor" "$dialog_title" || fail "$1: Ctrl+O showed no file dialog over the editor"
+    stop ctrl+o "$(said_by_qt "File &name:") text."
+    found dialog DIALOG "$editor" "$(said_by_qt "Open")" || fail "$1: Ctrl+O showed no file dialog over the editor"
     xdotool type --delay 20 "$state"
     stop Return "P.1 page tab list."
     wait_until "$step_limit" "$1: the file dialog to close" not_shown "$dialog"
@@ -159,70 +193,64 @@ load() {
 load "the first load"
 
 # --- The character page, every stop of P.1 ------------------------------------------------------------------
-stop Tab "Job text." "173 selected."
-stop Tab "Level text." "8 selected." "experience 100000."
-stop Tab "No Ailments check box checked."
-stop Tab "HP, left box text." " 4 9 characters selected."
-stop Tab "HP, right box text." "1234 selected."
-stop Tab "Skill text." "42 selected."
-stop Tab "STR, left box text." "11 selected."
-stop Tab "STR, right box text." "12 selected."
-stop Tab "AGI, left box text." "21 selected."
-stop Tab "AGI, right box text." "22 selected."
-stop Tab "VIT, left box text." "31 selected."
-stop Tab "VIT, right box text." "32 selected."
-stop Tab "INT, left box text." "41 selected."
-stop Tab "INT, right box text." "42 selected."
-stop Tab "SPT, left box text." "8 selected."
-stop Tab "SPT, right box text." "52 selected."
-stop Tab "ATK, left box text." "61 selected."
-stop Tab "ATK, right box text." "62 selected."
-stop Tab "GRD, left box text." "71 selected."
-stop Tab "GRD, right box text." "72 selected."
-stop Tab "MagEvd %, magic evasion text." "81 selected."
-stop Tab "MagDef, magic defence text." "82 selected."
-stop Tab "Hit % text." "99 selected."
-stop Tab "Evd %, evasion text." "100 selected."
+stop Tab "$(said Job) text." "173 selected."
+stop Tab "$(said Level) text." "8 selected." "$(said "experience %1" 100000)."
+stop Tab "$(said "No ailments") check box checked."
+stop Tab "$(said "HP, left box") text." " 4 9 characters selected."
+stop Tab "$(said "HP, right box") text." "1234 selected."
+stop Tab "$(said Skill) text." "42 selected."
+for pair in "STR 11 12" "AGI 21 22" "VIT 31 32" "INT 41 42" "SPT 8 52" "ATK 61 62" "GRD 71 72"; do
+    read -r name left right <<<"$pair"
+    stop Tab "$(said "$name, left box") text." "$left selected."
+    stop Tab "$(said "$name, right box") text." "$right selected."
+done
+stop Tab "$(said "MagEvd %, magic evasion") text." "81 selected."
+stop Tab "$(said "MagDef, magic defence") text." "82 selected."
+stop Tab "$(said "Hit %") text." "99 selected."
+stop Tab "$(said "Evd %, evasion") text." "100 selected."
 
 # --- The items tab, every stop ---------------------------------------------------------------------------------
-stop Tab "Misc. page tab list."
+# The slot scroller says its caption without the colon: "Item #01" at the first slot, as the label shows it.
+first_slot=$(said "Item #01:" | python3 -c 'import sys; print(sys.stdin.read().strip().removesuffix(":").strip())')
+stop Tab "$(said Misc.) page tab list."
 stop Tab "C Points text." "12 selected."
-stop Tab "Money text." " 7 9 characters selected."
-stop Tab "Item #01: combo box." "28-Blood."
+stop Tab "$(said Money) text." " 7 9 characters selected."
+stop Tab "$(said "Item #01:") combo box." "28-Blood."
 stop Down "notification 29-Holy."
 stop Up "notification 28-Blood."
-stop Tab "Inventory slot scroll bar 1." "Item #01: 28-Blood, amount 5."
-stop Down "notification Item #2: 29-Holy, amount 99."
-stop Up "notification Item #1: 28-Blood, amount 5."
-stop Tab "Have All Jobs check box not checked."
-stop Tab "Amount text." "5 selected."
+stop Tab "$(said "Inventory slot") scroll bar 1." "$(said "%1: %2, amount %n" 5 "$first_slot" 28-Blood)."
+stop Down "notification $(said "%1: %2, amount %n" 99 "$(said "Item #%1" 2)" 29-Holy)."
+stop Up "notification $(said "%1: %2, amount %n" 5 "$(said "Item #%1" 1)" 28-Blood)."
+stop Tab "$(said "Have all jobs") check box not checked."
+stop Tab "$(said Amount) text." "5 selected."
 
 # --- The character tabs ---------------------------------------------------------------------------------------
 stop Tab "P.1 page tab list."
 stop Right "P.2 page tab."
-stop Tab "Job text." "5 selected."
+stop Tab "$(said Job) text." "5 selected."
 stop shift+Tab "P.2 page tab list."
 stop Left "P.1 page tab."
 
 # --- Save, About, the File menu -------------------------------------------------------------------------------
-stop ctrl+s "notification Saved party.st0."
-stop alt+a "$about_title dialog." "Credits read only text." "${VEXLORN_ABOUT_FIRST_LINE:?set by the test}"
+stop ctrl+s "notification $(said "Saved %1." party.st0)"
+stop "alt+$(access_key "&About")" "$about_title dialog." "$(said Credits) read only text." \
+    "$(said "${VEXLORN_ABOUT_FIRST_LINE:?set by the test}")"
 stop Escape "P.1 page tab list."
-stop alt+f "Load."
-stop Down "Save."
-stop Down "Exit."
-stop Escape "File."
+stop "alt+$(access_key "&File")" "$(said "&Load")."
+stop Down "$(said "&Save")."
+stop Down "$(said "&Exit")."
+stop Escape "$(said "&File")."
 stop Escape "P.1 page tab list."
 
 # --- Ten loads in a row ------------------------------------------------------------------------------------------
-for load_number in $(seq 10); do
+[ -n "$locale" ] || for load_number in $(seq 10); do
     load "load $load_number of 10"
     stop Tab "Job text." "173 selected."
     stop shift+Tab "P.1 page tab list."
 done
 
-stop alt+f "Load."
-xdotool key e
+stop "alt+$(access_key "&File")" "$(said "&Load")."
+xdotool key "$(access_key "&Exit")"
 wait_until "$step_limit" "File, Exit to end the program" editor_ended
 status=0
 wait "$editor_pid" || status=$?

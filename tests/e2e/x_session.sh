@@ -20,6 +20,37 @@ step_limit=30
 # The windows found on the way, as xdotool numbers them.
 editor="" dialog="" about="" refusal=""
 
+# text_in <.ts file, or "" for English> <English> [<count>] [<argument>...]: the text as the program shows it
+# in the file's language, with %n (a count, in the language's plural form for it) and %1, %2... filled in.
+# Needs python3.
+text_in() {
+    python3 - "$@" <<'PY'
+import sys, xml.etree.ElementTree as ElementTree
+path, english, *rest = sys.argv[1:]
+text, language = english, ""
+if path:
+    root = ElementTree.parse(path).getroot()
+    language = root.get("language", "")
+    for message in root.iter("message"):
+        if message.findtext("source") == english:
+            translation = message.find("translation")
+            forms = [form.text or "" for form in translation.iter("numerusform")]
+            text = forms or translation.text or ""
+            break
+    else:
+        sys.exit(f"no text \"{english}\" in {path}")
+count = int(rest.pop(0)) if "%n" in english else None
+if isinstance(text, list):  # one form for Japanese; French's singular takes 0 too
+    singular = count in (0, 1) if language.startswith("fr") else count == 1
+    text = text[0] if len(text) == 1 or singular else text[1]
+if count is not None:
+    text = text.replace("%n", str(count))
+for number, argument in enumerate(rest, 1):
+    text = text.replace(f"%{number}", argument)
+print(text)
+PY
+}
+
 shot() { if command -v import >/dev/null; then import -window root "${VEXLORN_SHOT_DIR:-$work}/$1" 2>/dev/null || true; fi; }
 
 # What the program shows, to say in a failure what was on the screen instead.

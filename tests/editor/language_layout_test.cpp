@@ -4,6 +4,8 @@
 // where they can be read. A translation that does not fit fails here; it is shortened, never the
 // window widened or its font made smaller. CTest runs it at every display scale that Windows offers, and
 // the window must be at the scale that the run asks for.
+#include <array>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -191,38 +194,48 @@ class LanguageLayoutTest : public QObject {
         const RowLanguage language;
         editor_ = ShowEditor();
         bool seen = false;
-        WhenModalAppears<frmAbout>([&seen](frmAbout* about) {
+        // Found while About is open, checked once it is closed: a check that fails in there would leave
+        // the dialog waiting.
+        QStringList cutOff;
+        int lastBlock = -1;
+        std::array<int, 2> nameColumns{};
+        WhenModalAppears<frmAbout>([&](frmAbout* about) {
             seen = true;
             auto* box = about->findChild<QPlainTextEdit*>(QStringLiteral("txtAbout"));
             // Where the box's lines lie, as its own layout placed them, in the About window.
             const QRect visible = about->rect().intersected(box->geometry());
             const QPoint origin = box->mapTo(about, box->viewport()->geometry().topLeft());
-            QTextBlock lastBlock;
             for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
                 // The cursor at the line's start stands as high as the line, faces beside the window's own
                 // (the Japanese ones) included.
                 const QRect start = box->cursorRect(QTextCursor(block));
                 const QPoint topLeft = origin + start.topLeft();
                 const qreal right = topLeft.x() + block.layout()->lineAt(0).naturalTextWidth();
-                QVERIFY2(right <= visible.right() + 1, qPrintable(block.text()));
-                if (!block.text().isEmpty()) // an empty line shows nothing that could be cut off
-                    QVERIFY2(topLeft.y() + start.height() <= visible.bottom() + 1, qPrintable(block.text()));
-                lastBlock = block;
+                if (right > visible.right() + 1)
+                    cutOff << QStringLiteral("right: ") + block.text();
+                // An empty line shows nothing that could be cut off.
+                if (!block.text().isEmpty() && topLeft.y() + start.height() > visible.bottom() + 1)
+                    cutOff << QStringLiteral("bottom: ") + block.text();
+                lastBlock = block.blockNumber();
             }
-            QCOMPARE(lastBlock.blockNumber(), 8); // the eight lines and the empty one after the last line end
             const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+            // Where the names start after a credit's colon, the full-width one of Japanese too.
             auto nameColumn = [&box](const QString& line) {
-                const qsizetype colon = line.indexOf(QLatin1Char(':'));
-                qsizetype name = colon + 1;
-                while (name < line.size() && line.at(name).isSpace())
+                static const QRegularExpression colon(QStringLiteral("[:\uFF1A]"));
+                qsizetype name = line.indexOf(colon) + 1;
+                while (name > 0 && name < line.size() && line.at(name).isSpace())
                     ++name;
                 return QFontMetrics(box->font()).horizontalAdvance(line.left(name));
             };
-            QCOMPARE(nameColumn(lines.at(2)), nameColumn(lines.at(3)));
+            nameColumns = {nameColumn(lines.at(2)), nameColumn(lines.at(3))};
             about->close();
         });
         Control<QAction>(*editor_, "mnuFileAbout")->trigger();
         QVERIFY(seen);
+        QVERIFY2(cutOff.isEmpty(), qPrintable(cutOff.join(QStringLiteral(" | "))));
+        QCOMPARE(lastBlock, 8); // the eight lines and the empty one after the last line end
+        QVERIFY(nameColumns[0] > 0);
+        QCOMPARE(nameColumns[0], nameColumns[1]);
     }
 };
 

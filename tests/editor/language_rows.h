@@ -10,7 +10,9 @@
 
 namespace vexlorn::testing {
 
-inline const QStringList kLanguages = {"en", "de", "fr", "es", "pt_BR", "it", "ja"};
+// English, then the build's list of translations (VEXLORN_LANGUAGES in CMakeLists.txt).
+inline const QStringList kLanguages =
+    QStringList{QStringLiteral("en")} + QStringLiteral(VEXLORN_LANGUAGES).split(QLatin1Char(' '));
 
 inline void AddLanguageRows() {
     QTest::addColumn<QString>("language");

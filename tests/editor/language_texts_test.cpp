@@ -2,6 +2,8 @@
 // The editor's texts in every language: each translation file complete, every text that the windows
 // show marked for translation and shown in the row's language, the game's terms as the game shows them,
 // and a screen reader's names in that language too.
+#include <algorithm>
+
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,14 +135,41 @@ class LanguageTextsTest : public QObject {
             const TranslatedText& text = texts.at(i);
             const QByteArray what = (text.context + QStringLiteral(": ") + text.source).toUtf8();
             QCOMPARE(text.source, german.at(i).source); // every file holds the same texts
-            QVERIFY2(text.state.isEmpty() && !text.translation.isEmpty(), what.constData());
-            for (const QString& placeholder : {QStringLiteral("%1"), QStringLiteral("%2")})
-                QVERIFY2(text.translation.count(placeholder) == text.source.count(placeholder),
-                         what.constData());
+            QVERIFY2(text.state.isEmpty(), what.constData());
+            for (const QString& form : text.forms) { // a count has a form for each plural form
+                QVERIFY2(!form.isEmpty(), what.constData());
+                for (const QString& placeholder :
+                     {QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%n")})
+                    QVERIFY2(form.count(placeholder) == text.source.count(placeholder), what.constData());
+            }
             QVERIFY2(Mnemonics(text.translation) == Mnemonics(text.source), what.constData());
             QVERIFY2(text.translation.count(QStringLiteral("&&")) <= text.source.count(QStringLiteral("&&")),
                      what.constData());
         }
+    }
+
+    // A translator reads each caption's width beside it: the comment says the room that the layout table
+    // gives the caption, so that a change of the table that forgets the comment fails here.
+    void everyCaptionTellsTranslatorsItsWidth() {
+        const QList<TranslatedText> texts = ReadTranslationFile(TranslationFile(QStringLiteral("de")));
+        int captions = 0;
+        for (const ControlPlace& place : EditorLayout()) {
+            if (place.kind != ControlKind::Label && place.kind != ControlKind::CheckBox &&
+                place.kind != ControlKind::Frame)
+                continue;
+            const QString caption = QString::fromUtf8(place.caption);
+            const auto text = std::find_if(texts.begin(), texts.end(), [&](const TranslatedText& t) {
+                return t.context == QLatin1String("EditorLayout") && t.source == caption;
+            });
+            if (text == texts.end())
+                continue; // a game term, shown as it stands
+            const QString width = QStringLiteral("%1 px wide").arg(place.width / 15);
+            QVERIFY2(text->comment.contains(width),
+                     qPrintable(caption + QStringLiteral(": \"") + text->comment +
+                                QStringLiteral("\" lacks ") + width));
+            ++captions;
+        }
+        QVERIFY(captions >= 10);
     }
 
     // What the English window shows is either the game's own term or a text of the translation files.
@@ -193,8 +222,8 @@ class LanguageTextsTest : public QObject {
         const RowLanguage language;
         const QTemporaryDir folder;
         const auto editor = ShowEditor();
-        QVERIFY(
-            LoadFixture(*editor, folder.filePath(QStringLiteral("party.st0")), QByteArray(kHeadLength, '\1')));
+        QVERIFY(LoadFixture(*editor, folder.filePath(QStringLiteral("party.st0")),
+                            QByteArray(kHeadLength, '\1')));
         QHash<QString, QString> owners;
         for (QWidget* control : editor->findChildren<QWidget*>()) {
             if (control->window() != editor.get() || !control->isVisibleTo(editor.get()) ||

@@ -5,11 +5,13 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScrollBar>
 
 #include "attribute_runs.h"
 #include "editor/spoken_notice.h"
 #include "editor_test_support.h"
+#include "language_rows.h"
 
 using namespace vexlorn;
 using namespace vexlorn::testing;
@@ -154,6 +156,28 @@ class SpokenValuesTest : public QObject {
         scroller->setFocus();
         QCOMPARE(Accessible(scroller)->text(QAccessible::Description),
                  QStringLiteral("Item #2: 29-Holy, amount 7"));
+    }
+
+    // In every language the slot is said as one sentence: the caption's colon goes, and with it the
+    // space that a language puts before a colon, so that no two spaces meet.
+    void theSlotIsSaidAsOneSentenceInEveryLanguage_data() { AddLanguageRows(); }
+    void theSlotIsSaidAsOneSentenceInEveryLanguage() {
+        editor_.reset();
+        const RowLanguage language;
+        editor_ = ShowEditor();
+        QByteArray bytes(kHeadLength, '\0');
+        PutByte(bytes, kItemIds, 28);
+        PutByte(bytes, kItemAmounts, 5);
+        QVERIFY(LoadFixture(*editor_, path_, bytes));
+        editor_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor_.get()));
+        auto* scroller = Control<QScrollBar>(*editor_, "vsItem");
+        scroller->setFocus();
+        const QString said = Accessible(scroller)->text(QAccessible::Description);
+        QVERIFY2(said.contains(QStringLiteral("28-Blood")) && said.contains(QLatin1Char('5')),
+                 qPrintable(said));
+        static const QRegularExpression twoSpaces(QStringLiteral("\\s\\s"));
+        QVERIFY2(!said.contains(twoSpaces), qPrintable(said));
     }
 
     // The experience stays greyed and out of the tab order; the level beside it says it.

@@ -5,18 +5,22 @@
 #include <QStringList>
 #include <QTest>
 
+#include "language_rows.h"
 #include "translations/translations.h"
 
 using namespace vexlorn;
+using vexlorn::testing::kLanguages;
 
 class TranslationChoiceTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void theProgramCarriesSixTranslations() {
+    void theProgramCarriesEveryTranslationOfTheBuild() {
         QStringList available = AvailableTranslations();
         available.sort();
-        QCOMPARE(available, QStringList({"de", "es", "fr", "it", "ja", "pt_BR"}));
+        QStringList built = kLanguages.mid(1);
+        built.sort();
+        QCOMPARE(available, built);
     }
 
     // The lists as QLocale::system().uiLanguages() gives them.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 
 namespace vexlorn::testing {
@@ -13,8 +14,10 @@ namespace vexlorn::testing {
 struct TranslatedText {
     QString context;
     QString source;
-    QString translation;
-    QString state; // the translation's "type": empty when finished, else "unfinished", "vanished", ...
+    QString translation; // for a count, its first form
+    QStringList forms;   // a count's forms, one per plural form of the language; else the translation
+    QString state;       // the translation's "type": empty when finished, else "unfinished", "vanished", ...
+    QString comment;     // what the code tells translators of the text
 };
 
 inline QString TranslationFile(const QString& language) {
@@ -35,12 +38,25 @@ inline QList<TranslatedText> ReadTranslationFile(const QString& path) {
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            texts.append({context, {}, {}, {}});
+            texts.append({context, {}, {}, {}, {}, {}});
         } else if (xml.name() == QLatin1String("source") && !texts.isEmpty()) {
             texts.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("extracomment") && !texts.isEmpty()) {
+            texts.last().comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation") && !texts.isEmpty()) {
-            texts.last().state = xml.attributes().value(QLatin1String("type")).toString();
-            texts.last().translation = xml.readElementText();
+            TranslatedText& text = texts.last();
+            text.state = xml.attributes().value(QLatin1String("type")).toString();
+            QString plain;
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement &&
+                                     xml.name() == QLatin1String("translation"))) {
+                if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+                    text.forms.append(xml.readElementText());
+                else if (xml.isCharacters())
+                    plain += xml.text();
+            }
+            if (text.forms.isEmpty())
+                text.forms.append(plain);
+            text.translation = text.forms.first();
         }
     }
     return xml.hasError() ? QList<TranslatedText>() : texts;
