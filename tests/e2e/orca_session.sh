@@ -6,7 +6,8 @@
 # Tabs through every stop of the character page and of the items tab, moves between the characters, steps
 # the item list and the slot scroller, saves, opens About and the File menu; then it loads ten times in a
 # row, and the keyboard must be back in the window after each. Starts and ends everything itself, in a
-# PID namespace of its own; writes what Orca said at each stop to orca_transcript.txt in VEXLORN_SHOT_DIR
+# PID namespace of its own; writes what Orca said at each stop to orca_transcript.txt (orca_transcript_de_DE.txt
+# for --locale de_DE.UTF-8) in VEXLORN_SHOT_DIR
 # (or the temporary folder).
 # Usage: orca_session.sh [--locale LOCALE TRANSLATIONS] path/to/vexlorn path/to/file_layout.sh
 #   --locale: the program starts in that locale (de_DE.UTF-8), as a desktop set to it starts it, and every
@@ -62,7 +63,7 @@ if [ -n "$locale" ]; then
     # Only the program's locale names the language: Orca and the desktop stay as they are.
     program_locale=(env -u LANGUAGE -u LC_MESSAGES LOCPATH="$work/locales" LC_ALL="$locale" LANG="$locale")
 fi
-transcript="${VEXLORN_SHOT_DIR:-$work}/orca_transcript.txt"
+transcript="${VEXLORN_SHOT_DIR:-$work}/orca_transcript${locale:+_${locale%%.*}}.txt"
 cleanup() {
     local status=$?
     # Whatever is left ends with this namespace; the X server is ended first, so that it cleans up.

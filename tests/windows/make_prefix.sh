@@ -10,6 +10,9 @@ set -euo pipefail
 wine=$1
 dots_per_inch=${2:-}
 "$wine" wineboot --init
+# Whatever the first boot of a prefix left running finishes first: on a new machine's first run of Wine a
+# command started at once was once refused ("ShellExecuteEx failed").
+"$(dirname "$wine")/wineserver" -w
 for face in "Arial=Liberation Sans" "Courier New=Liberation Mono"; do
   "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%=*}" /t REG_SZ /d "${face#*=}" /f >/dev/null
 done
