@@ -4,8 +4,9 @@
 
 Runs lupdate, as the build's update_translations does, on copies of the .ts files in a temporary folder, so
 that the tree is never touched, and names each text that lupdate finds new (marked for translation in the
-code but in no .ts file yet), unfinished, or vanished (in a .ts file but no longer in the code), with its
-place in the code.
+code but in no .ts file yet), unfinished, or vanished (in a .ts file but no longer in the code), or that
+comes without a comment for translators (a "//:" line above it in the code: shown or spoken, and where), with
+its place in the code.
 
 Usage: translations_current.py LUPDATE TRANSLATIONS_DIR --languages LANGUAGE... --includes DIR...
                                --sources FILE...
@@ -20,8 +21,8 @@ from pathlib import Path
 
 
 def messages(path, root=None):
-    """(context, source, translation element, place in the code) for each text of a .ts file; lupdate
-    writes the place relative to the .ts file, and it is given relative to `root`."""
+    """(context, source, translation element, place in the code, comment for translators) for each text of
+    a .ts file; lupdate writes the place relative to the .ts file, and it is given relative to `root`."""
     for context in ElementTree.parse(path).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
@@ -32,7 +33,8 @@ def messages(path, root=None):
                 if root is not None and code.is_relative_to(root):
                     code = code.relative_to(root)
                 place = f"{code}:{location.get('line')}"
-            yield name, message.findtext("source"), message.find("translation"), place
+            comment = message.findtext("extracomment") or ""
+            yield name, message.findtext("source"), message.find("translation"), place, comment
 
 
 def finished(translation):
@@ -71,9 +73,9 @@ def main():
             sys.exit(f"lupdate failed:\n{run.stdout}{run.stderr}")
 
         for language, original, copy in copies:
-            known = {(context, source) for context, source, _, _ in messages(original)}
+            known = {(context, source) for context, source, _, _, _ in messages(original)}
             root = arguments.translations.resolve().parent
-            for context, source, translation, place in messages(copy, root):
+            for context, source, translation, place, comment in messages(copy, root):
                 state = translation.get("type")
                 if state in ("vanished", "obsolete"):
                     what = "vanished from the code"
@@ -81,6 +83,8 @@ def main():
                     what = "new, in no translation file yet"
                 elif not finished(translation):
                     what = "unfinished"
+                elif not comment.strip():
+                    what = "without a comment for translators"
                 else:
                     continue
                 where = f" at {place}" if place else ""
@@ -88,7 +92,7 @@ def main():
 
     for fault in faults:
         print(fault)
-    print(f"translations: {len(arguments.languages)} languages, {len(faults)} texts to translate or remove")
+    print(f"translations: {len(arguments.languages)} languages, {len(faults)} texts to translate, describe or remove")
     if faults:
         print("cmake --build <build> --target update_translations brings the .ts files up to date; then "
               "translate in Qt Linguist")
