@@ -260,7 +260,7 @@
     <message>
         <source>Vexlorn %1, a save state editor</source>
         <extracomment>Shown: a line of About&apos;s text, in a fixed-width face, 245 px wide at 96 dpi (what the window shows of it). %1 is the version. &quot;Vexlorn&quot; is the program&apos;s name and stays.</extracomment>
-        <translation>Vexlorn %1, editor de save states</translation>
+        <translation>Vexlorn %1, editor de save state</translation>
     </message>
     <message>
         <source>Mail: see the project&apos;s tracker</source>
