@@ -176,7 +176,9 @@ class SpokenValuesTest : public QObject {
         const QString said = Accessible(scroller)->text(QAccessible::Description);
         QVERIFY2(said.contains(QStringLiteral("28-Blood")) && said.contains(QLatin1Char('5')),
                  qPrintable(said));
-        static const QRegularExpression twoSpaces(QStringLiteral("\\s\\s"));
+        // A no-break space too, which French puts before a colon.
+        static const QRegularExpression twoSpaces(QStringLiteral("\\s\\s"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
         QVERIFY2(!said.contains(twoSpaces), qPrintable(said));
     }
 
