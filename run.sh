@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building and running need and is missing, builds the editor, and starts it.
+#   ./run.sh [program arguments]   the desktop program
+#   ./run.sh --web [PORT]          the web page: builds it (the first time, Qt for the browser too, about ten
+#                                  minutes), serves it on 127.0.0.1 and prints its address
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/ensure_packages.sh
+if [ "${1:-}" = "--web" ]; then
+  ensure_packages "${vexlorn_build_packages[@]}" "${vexlorn_web_packages[@]}"
+  page="$(scripts/web_build.sh | tail -n 1)"
+  exec python3 scripts/serve_page.py "$page" ${2:+"$2"}
+fi
 ensure_packages "${vexlorn_build_packages[@]}"
 # A new build/ leaves the tests and benchmarks out (./test.sh adds them) and stops at no warning; an existing
 # one is kept as it is.

@@ -5,9 +5,10 @@
 
 #include "vexlorn_version.h"
 
-// Where the player's guide is: beside vexlorn.exe in the Windows download; elsewhere the folder that the
-// install puts it in, which the build names from its install prefix (about/CMakeLists.txt).
-#ifdef _WIN32
+// Where the player's guide is: beside vexlorn.exe in the Windows download, and beside the page in the web
+// edition's folder; elsewhere the folder that the install puts it in, which the build names from its
+// install prefix (about/CMakeLists.txt).
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 #define VEXLORN_DOCS "guide.md"
 #endif
 

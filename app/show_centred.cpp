@@ -17,7 +17,8 @@ void ShowCentredOnScreen(QWidget& window) {
         frame.moveCenter(screen->availableGeometry().center());
         window.move(frame.topLeft());
     }
-    window.show();
+    // Not show(): where every window is shown full screen by default (a web page), it would stretch.
+    window.setVisible(true);
 }
 
 } // namespace vexlorn

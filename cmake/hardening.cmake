@@ -2,12 +2,13 @@
 # The hardening that Debian gives its packages, on every target of an ELF build: bounds-checked string and
 # memory calls where the compiler knows the sizes, canaries on stacks with arrays, a position-independent
 # program, and relocations resolved at start-up and then made read-only.
-# Left out of the instrumented builds (their own run-time checks cover the same ground) and of Windows builds.
+# Left out of the instrumented builds (their own run-time checks cover the same ground), of Windows builds
+# and of the web page (WebAssembly is no ELF, and its memory has no such protections to ask for).
 include(CheckPIESupported)
 
 option(VEXLORN_HARDENING "Build with the usual Linux hardening flags" ON)
 
-if(VEXLORN_HARDENING AND NOT WIN32 AND NOT VEXLORN_SANITIZE AND NOT VEXLORN_BUILD_FUZZ
+if(VEXLORN_HARDENING AND NOT WIN32 AND NOT EMSCRIPTEN AND NOT VEXLORN_SANITIZE AND NOT VEXLORN_BUILD_FUZZ
    AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(CMAKE_POSITION_INDEPENDENT_CODE ON)
     check_pie_supported(LANGUAGES CXX)

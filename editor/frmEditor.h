@@ -8,9 +8,12 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "state/kept_regions.h"
+#include "state/load_save.h"
 #include "state/state_document.h"
 
 class QFileDialog;
@@ -67,10 +70,23 @@ class frmEditor : public QMainWindow {
     QWidget* focusTarget(const char* name) const;
     // The open-file dialog, made on first use and kept for the window's life.
     QFileDialog* OSdlg();
+    // Has the player choose the file to load, and passes its name to `then`, empty when the choice was
+    // cancelled.
+    void chooseStateFile(std::function<void(const QString&)> then);
     void returnFromDialog(QWidget* focusBefore);
+    // A warning box; the keyboard goes back to `focusBefore` when it closes.
+    void showWarning(const QString& title, const QString& text, QWidget* focusBefore);
     // Asks whether a save that stopped may write all the same: over what someone else wrote into
-    // the file since the Load, or over a file that the editor could not read.
-    bool mayOverwrite(SaveCheck why);
+    // the file since the Load, or over a file that the editor could not read. `then` has the answer.
+    void askOverwrite(SaveCheck why, std::function<void(bool)> then);
+    // One save: the check, and the write when it passes or `ifChanged` overrides it. Returns the check,
+    // or nothing when the save failed, which a message says.
+    std::optional<SaveCheck> trySave(IfFileChanged ifChanged, QWidget* focusBefore);
+#ifdef Q_OS_WASM
+    // Puts a saved file back where the player keeps it. Returns whether it went back in place; where it
+    // did not, a message says where it went.
+    bool handBackSavedFile(QWidget* focusBefore);
+#endif
     // The document's file as the messages name it.
     QString stateFileName() const;
 

@@ -2,6 +2,9 @@
 // The File menu's commands and About: the open-file dialog, loading, saving, and giving the
 // keyboard back to the window after each dialog.
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include <QApplication>
 #include <QDir>
@@ -17,9 +20,13 @@
 #include "editor/editor_controls.h"
 #include "editor/frmEditor.h"
 #include "editor/keyboard_keeper.h"
+#include "editor/modal_answer.h"
 #include "editor/spoken_notice.h"
 #include "state/load_save.h"
 #include "state/state_file_error.h"
+#ifdef Q_OS_WASM
+#include "editor/browser_files.h"
+#endif
 
 namespace vexlorn {
 namespace {
@@ -111,8 +118,18 @@ std::filesystem::path StatePath(const QString& fileName) {
     return QFileInfo(fileName).filesystemFilePath();
 }
 
+// A file as the messages name it: its path as the system writes it; in a browser, where the path is
+// that of the page's copy, the file's own name.
+QString ShownPath(const QString& path) {
+#ifdef Q_OS_WASM
+    return QFileInfo(path).fileName();
+#else
+    return QDir::toNativeSeparators(path);
+#endif
+}
+
 QString Filled(const QString& message, const QString& path, const StateFileError& error) {
-    return message.arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(error.reason().c_str()));
+    return message.arg(ShownPath(path), QString::fromLocal8Bit(error.reason().c_str()));
 }
 
 // Shows the busy pointer over the whole screen for as long as it lives, whichever way the file
@@ -156,81 +173,149 @@ void frmEditor::returnFromDialog(QWidget* focusBefore) {
         focusBefore->setFocus();
 }
 
-void frmEditor::loadStateFile() {
-    QWidget* focusBefore = QApplication::focusWidget();
-    QFileDialog* dialog = OSdlg();
-    const bool confirmed = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-    returnFromDialog(focusBefore);
-    if (!confirmed)
-        return; // a cancelled choice changes nothing, not even the file that Save writes
-
-    const QString fileName = dialog->selectedFiles().constFirst();
-    try {
-        const BusyPointer busy;
-        LoadState(StatePath(fileName), document_); // the document's listener shows it, also when it fails
-    } catch (const StateFileError& error) {
-        QMessageBox::warning(this,
-                             //: Shown: the title of the warning box after Load failed.
-                             tr("Load"), Filled(LoadFailureMessage(error.step()), fileName, error));
-        returnFromDialog(focusBefore);
-    }
+void frmEditor::showWarning(const QString& title, const QString& text, QWidget* focusBefore) {
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    AskModal(box, [this, focusBefore](int) { returnFromDialog(focusBefore); });
 }
 
-bool frmEditor::mayOverwrite(SaveCheck why) {
+void frmEditor::chooseStateFile(std::function<void(const QString&)> then) {
+#ifdef Q_OS_WASM
+    // The browser's own chooser; the chosen file is read into the page, and its copy is what loads.
+    try {
+        const std::optional<std::filesystem::path> copy = ChooseBrowserFile();
+        then(copy ? QString::fromStdString(copy->string()) : QString());
+    } catch (const StateFileError& error) {
+        showWarning(tr("Load"), Filled(LoadFailureMessage(error.step()), QString(), error),
+                    QApplication::focusWidget());
+    }
+#else
+    QFileDialog* dialog = OSdlg();
+    AskModal(dialog, [dialog, then = std::move(then)](int result) {
+        const bool chosen = result == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+        then(chosen ? dialog->selectedFiles().constFirst() : QString());
+    });
+#endif
+}
+
+void frmEditor::loadStateFile() {
+    QWidget* focusBefore = QApplication::focusWidget();
+    chooseStateFile([this, focusBefore](const QString& fileName) {
+        returnFromDialog(focusBefore);
+        if (fileName.isEmpty())
+            return; // a cancelled choice changes nothing, not even the file that Save writes
+        try {
+            const BusyPointer busy;
+            LoadState(StatePath(fileName), document_); // the document's listener shows it, also when it fails
+        } catch (const StateFileError& error) {
+            //: Shown: the title of the warning box after Load failed.
+            showWarning(tr("Load"), Filled(LoadFailureMessage(error.step()), fileName, error), focusBefore);
+        }
+    });
+}
+
+void frmEditor::askOverwrite(SaveCheck why, std::function<void(bool)> then) {
     //: Shown: the title of the save question and of the warning boxes after Save failed.
-    QMessageBox question(QMessageBox::Warning, tr("Save"),
-                         SaveQuestion(why).arg(QDir::toNativeSeparators(stateFileName())),
-                         QMessageBox::NoButton, this);
-    const QAbstractButton* overwrite = question.addButton(
+    auto* question =
+        new QMessageBox(QMessageBox::Warning, tr("Save"), SaveQuestion(why).arg(ShownPath(stateFileName())),
+                        QMessageBox::NoButton, this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    const QAbstractButton* overwrite = question->addButton(
         //: Shown: the save question's button that saves anyway (Cancel, beside it, is Qt's own); "&" marks
         //: its access key.
         tr("&Overwrite"), QMessageBox::DestructiveRole);
-    question.addButton(QMessageBox::Cancel);
-    question.setDefaultButton(QMessageBox::Cancel);
-    question.setEscapeButton(QMessageBox::Cancel); // also what closing the box means
-    question.exec();
-    return question.clickedButton() == overwrite;
+    question->addButton(QMessageBox::Cancel);
+    question->setDefaultButton(QMessageBox::Cancel);
+    question->setEscapeButton(QMessageBox::Cancel); // also what closing the box means
+    AskModal(question, [question, overwrite, then = std::move(then)](int) {
+        then(question->clickedButton() == overwrite);
+    });
 }
 
 void frmEditor::saveStateFile() {
     QWidget* focusBefore = QApplication::focusWidget();
+    const std::optional<SaveCheck> check = trySave(IfFileChanged::Stop, focusBefore);
+    if (!check || *check == SaveCheck::Passed)
+        return;
+    askOverwrite(*check, [this, focusBefore](bool overwrite) {
+        returnFromDialog(focusBefore);
+        if (overwrite)
+            trySave(IfFileChanged::Overwrite, focusBefore);
+    });
+}
+
+std::optional<SaveCheck> frmEditor::trySave(IfFileChanged ifChanged, QWidget* focusBefore) {
     // The read-back after the write replaces the document, and its listener shows every box again:
     // what the file holds, with anything that another program wrote meanwhile.
     try {
         SaveCheck check = SaveCheck::Passed;
         {
             const BusyPointer busy;
-            check = SaveState(document_);
+#ifdef Q_OS_WASM
+            // What the chosen file holds now, so that the check sees what the emulator wrote meanwhile.
+            RefreshBrowserFile(StatePath(stateFileName()));
+#endif
+            check = SaveState(document_, ifChanged);
         }
-        if (check != SaveCheck::Passed) {
-            const bool overwrite = mayOverwrite(check);
-            returnFromDialog(focusBefore);
-            if (!overwrite)
-                return;
-            const BusyPointer busy;
-            check = SaveState(document_, IfFileChanged::Overwrite);
-        }
+        if (check != SaveCheck::Passed)
+            return check;
+#ifdef Q_OS_WASM
+        // Where the file did not go back in place, a message says where it went.
+        if (!handBackSavedFile(focusBefore))
+            return check;
+#endif
         // A failure shows a message box; a success changes nothing that can be seen, so a screen
         // reader is told.
         //: Spoken only: a screen reader says it after a save. %1 is the state file's name.
         notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName()).fileName()));
+        return check;
     } catch (const ReloadAfterSaveError& error) {
         // The window shows what was saved, which is what the file holds.
-        QMessageBox::warning(this, tr("Save"), Filled(ReloadFailureMessage(), stateFileName(), error));
-        returnFromDialog(focusBefore);
+        showWarning(tr("Save"), Filled(ReloadFailureMessage(), stateFileName(), error), focusBefore);
     } catch (const StateFileError& error) {
-        QMessageBox::warning(this, tr("Save"),
-                             Filled(SaveFailureMessage(error.step()), stateFileName(), error));
-        returnFromDialog(focusBefore);
+        showWarning(tr("Save"), Filled(SaveFailureMessage(error.step()), stateFileName(), error),
+                    focusBefore);
     }
+    return std::nullopt;
 }
+
+#ifdef Q_OS_WASM
+bool frmEditor::handBackSavedFile(QWidget* focusBefore) {
+    const HandBackResult result = HandBackBrowserFile(StatePath(stateFileName()));
+    if (result.how == HandBack::InPlace)
+        return true;
+    const QString name = QFileInfo(stateFileName()).fileName();
+    if (result.how == HandBack::Download) {
+        auto* box = new QMessageBox(
+            QMessageBox::Information, tr("Save"),
+            //: Shown after a save in a web browser that lets no page write into a file. %1 is the state
+            //: file's name.
+            tr("This browser does not let web pages write into your files, so the saved state file comes "
+               "as a download named \"%1\".\n\n"
+               "Put it in place of the old one, in the folder where the emulator reads its state files.")
+                .arg(name),
+            QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        AskModal(box, [this, focusBefore](int) { returnFromDialog(focusBefore); });
+    } else if (result.how == HandBack::DownloadAfterFailure) {
+        showWarning(tr("Save"),
+                    //: Shown after a save in a web browser. %1 is the state file's name, on a line of its
+                    //: own; %2 the browser's reason, in the browser's words, on the next.
+                    tr("Could not write into the state file\n\"%1\":\n%2.\n\n"
+                       "The saved state file comes as a download of the same name instead. Put it in place "
+                       "of the old one, in the folder where the emulator reads its state files.")
+                        .arg(name, QString::fromStdString(result.reason)),
+                    focusBefore);
+    }
+    return false;
+}
+#endif
 
 void frmEditor::showAbout() {
     QWidget* focusBefore = QApplication::focusWidget();
     if (about_ == nullptr)
         about_ = new frmAbout(this);
-    about_->exec();
-    returnFromDialog(focusBefore);
+    AskModal(about_, [this, focusBefore](int) { returnFromDialog(focusBefore); });
 }
 
 } // namespace vexlorn

@@ -34,6 +34,7 @@ void SpokenNotice::say(const QString& sentence) {
     sentence_ = sentence;
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    emit said(sentence);
 }
 
 QAccessibleInterface* SpokenNotice::AccessibleFor(QObject* object) {

@@ -23,6 +23,11 @@ class SpokenNotice : public QObject {
     // The accessible side of a notice, for the program's accessibility factory.
     static QAccessibleInterface* AccessibleFor(QObject* object);
 
+  signals:
+    // Each sentence, as it is said: for a place that reaches its screen reader by another road (a page in a
+    // web browser).
+    void said(const QString& sentence);
+
   private:
     QString sentence_;
 };

@@ -14,6 +14,7 @@ set -euo pipefail
 self="$(cd "$(dirname "$0")" && pwd)/$(basename "$0")"
 cd "$(dirname "$0")/.."
 source scripts/ensure_packages.sh
+source scripts/qt_source.sh
 # What the folder's name is made of: the host Qt's version and the cross compiler's.
 require_packages qt6-base-dev g++-mingw-w64-x86-64-posix
 
@@ -54,14 +55,7 @@ toolchain file:
 $(cat "$toolchain_file")"
 digest="$(printf '%s' "$stamp" | sha256sum | cut -c1-12)"
 
-cache_root="${VEXLORN_QT_CACHE:-}"
-if [ -z "$cache_root" ]; then
-  if [ -w /var/cache ] || { [ -d /var/cache/vexlorn ] && [ -w /var/cache/vexlorn ]; }; then
-    cache_root=/var/cache/vexlorn
-  else
-    cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/vexlorn"
-  fi
-fi
+cache_root="$(qt_cache_root)"
 name="qt-$qt_version-mingw-w64-x86_64-$digest"
 prefix="$cache_root/$name"
 # Written last, after the install: a folder without it is an interrupted build, never used.
@@ -77,17 +71,7 @@ if [ -f "$complete_mark" ]; then
 fi
 require_packages "${vexlorn_windows_packages[@]}"
 
-if ! mkdir -p "$cache_root" 2>/dev/null || [ ! -w "$cache_root" ]; then
-  log "cannot write the cache folder $cache_root; set VEXLORN_QT_CACHE to a folder that you can write"
-  exit 1
-fi
-# One build at a time: a second run waits for the first, then finds its folder complete. flock holds the lock
-# in a process of its own, which runs this script again; no program that the build starts inherits it, and it
-# is released when the script ends, however it ends.
-lock_file="$cache_root/$name.lock"
-if [ "${VEXLORN_QT_LOCK_HELD:-}" != "$lock_file" ]; then
-  exec flock --close "$lock_file" env VEXLORN_QT_LOCK_HELD="$lock_file" "$self" "$@"
-fi
+lock_qt_build "$cache_root" "$name" "$self" "$@"
 if [ -f "$complete_mark" ]; then
   echo "$prefix"
   exit 0
@@ -95,50 +79,8 @@ fi
 work="$cache_root/$name.work"
 staging="$cache_root/$name.partial"
 started=$SECONDS
-# A build that was cut short resumes: its source and build folders stay (Ninja carries on where it stopped);
-# only an install that did not finish starts again.
 rm -rf "$staging" "$prefix"
-if [ -f "$work/stamp" ] && [ "$(cat "$work/stamp")" = "$stamp" ] && [ -f "$work/src/.cmake.conf" ]; then
-  log "resuming the build in $work"
-else
-  rm -rf "$work"
-  mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources"
-  # A private apt configuration with deb-src entries for the archives that the machine's own sources name,
-  # so that the machine's apt state is left as it was.
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    sed -e 's/^Types:.*/Types: deb-src/' "$file" >"$work/apt/sources/$(basename "$file")"
-  done
-  : >"$work/apt/sources.list"
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] || continue
-    sed -n -e 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$work/apt/sources.list"
-  done
-  apt_private=(
-    -o "Dir::Etc::sourcelist=$work/apt/sources.list"
-    -o "Dir::Etc::sourceparts=$work/apt/sources"
-    -o "Dir::State::Lists=$work/apt/lists"
-    -o "Dir::Cache=$work/apt/cache"
-    -o "Debug::NoLocking=true"
-  )
-  log "fetching the qt6-base $host_version source"
-  apt-get "${apt_private[@]}" update -qq
-  (cd "$work" && apt-get "${apt_private[@]}" source --download-only -qq "qt6-base=$host_version")
-  # apt has checked the files against the archive's signed index; dpkg-source has no keyring to check the
-  # .dsc's own signature with, and says so. Unpacked beside its place and moved there whole, so that a
-  # source folder is always complete.
-  dpkg-source -x "$work"/qt6-base_*.dsc "$work/src.partial" >"$work/unpack.log" 2>&1 || {
-    cat "$work/unpack.log" >&2
-    exit 1
-  }
-  source_version="$(sed -n 's/^set(QT_REPO_MODULE_VERSION "\(.*\)")/\1/p' "$work/src.partial/.cmake.conf")"
-  if [ "$source_version" != "$qt_version" ]; then
-    log "the source is Qt $source_version but the host's tools are Qt $qt_version"
-    exit 1
-  fi
-  mv "$work/src.partial" "$work/src"
-  printf '%s' "$stamp" >"$work/stamp"
-fi
+prepare_qt_work "$work" "$stamp" "$host_version" "$qt_version"
 
 log "configuring Qt $qt_version for Windows"
 cmake -S "$work/src" -B "$work/build" "${configure_options[@]}" \
@@ -160,16 +102,7 @@ for runtime in "${runtime_dlls[@]}"; do
   [ -f "$found" ] || found="/usr/x86_64-w64-mingw32/lib/$runtime"
   cp "$found" "$staging/bin/"
 done
-# Qt's licence texts, which the Windows download carries beside Qt's libraries: Qt's own, Debian's account of
-# which file is under which, and those of the third-party code that Qt compiles in.
-mkdir -p "$staging/licenses/3rdparty"
-cp "$work/src/LICENSES/"*.txt "$staging/licenses/"
-cp "$work/src/debian/copyright" "$staging/licenses/copyright"
-for file in "$work/src/src/3rdparty"/*/*LICEN[CS]E* "$work/src/src/3rdparty"/*/COPYING*; do
-  part=$(basename "$(dirname "$file")")
-  mkdir -p "$staging/licenses/3rdparty/$part"
-  cp "$file" "$staging/licenses/3rdparty/$part/"
-done
+copy_qt_licences "$work/src" "$staging/licenses"
 printf '%s\n' "$stamp" >"$staging/.stamp"
 mv "$staging" "$prefix"
 touch "$complete_mark"

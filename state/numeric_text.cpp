@@ -2,9 +2,12 @@
 #include "state/numeric_text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace vexlorn {
 namespace {
@@ -115,8 +118,18 @@ double DecimalValue(std::string_view text) {
 
     const std::string_view number = text.substr(start, i - start);
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range)
+    const bool outOfRange = error == std::errc::result_out_of_range;
+#else
+    // A C++ library that converts no floating-point text (emscripten's libc++): strtod reads the same
+    // digits the same way in the "C" locale, the only one that a WebAssembly program has.
+    const std::string copy(number);
+    errno = 0;
+    value = std::strtod(copy.c_str(), nullptr);
+    const bool outOfRange = errno == ERANGE;
+#endif
+    if (outOfRange)
         value = OutOfRangeValue(mantissa, exponent);
     return negative ? -value : value;
 }

@@ -169,7 +169,9 @@ bool RefusesWriting(int error) {
 }
 
 bool WithinFile(std::size_t offset, std::size_t count) {
-    return offset <= kLargestOffset && count <= kLargestOffset - offset;
+    // Widened first: where std::size_t is 32 bits (WebAssembly) every offset is within.
+    const std::uint64_t first = offset;
+    return first <= kLargestOffset && count <= kLargestOffset - first;
 }
 
 StateFile::BeforeStep& BeforeStepHook() {

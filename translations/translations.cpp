@@ -12,6 +12,8 @@ namespace {
 // Where the build puts the editor's compiled translations among the program's resources.
 const QString kResourceFolder = QStringLiteral(":/i18n");
 const QString kEditorPrefix = QStringLiteral("vexlorn_");
+// Where a program that reads no files of the system (the web page) carries Qt's translations.
+const QString kQtResourceFolder = QStringLiteral(":/i18n/qt");
 
 bool IsEnglish(const QString& language) {
     return language == QLatin1String("C") || language == QLatin1String("POSIX") ||
@@ -61,7 +63,8 @@ QString Translations::Install(const QStringList& wanted) {
     const QString qtFile = QStringLiteral("qtbase_") + chosen;
     const QString besideProgram = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
     if (qt_.load(qtFile, besideProgram) ||
-        qt_.load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qt_.load(qtFile, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qt_.load(qtFile, kQtResourceFolder))
         QCoreApplication::installTranslator(&qt_);
     return chosen;
 }

@@ -20,7 +20,8 @@ QString ChooseTranslation(const QStringList& wanted, const QStringList& availabl
 
 // Installs into the application, while it lives, the translations for the first of `wanted` that the
 // editor speaks: the editor's own and Qt's, which Qt's translations beside the program (in a folder
-// "translations", as the Windows download carries them) or else in Qt's own folder provide.
+// "translations", as the Windows download carries them), else in Qt's own folder, else in the program's
+// resources (":/i18n/qt", as the web page carries them) provide.
 class Translations {
   public:
     Translations() = default;

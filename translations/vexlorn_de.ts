@@ -490,5 +490,27 @@ Wenn Sie speichern, überschreiben die angezeigten Werte, was auch immer die Dat
         <extracomment>Spoken only: a screen reader says it after a save. %1 is the state file&apos;s name.</extracomment>
         <translation>%1 gespeichert.</translation>
     </message>
+    <message>
+        <source>This browser does not let web pages write into your files, so the saved state file comes as a download named &quot;%1&quot;.
+
+Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser that lets no page write into a file. %1 is the state file&apos;s name.</extracomment>
+        <translation>Dieser Browser lässt Webseiten nicht in Ihre Dateien schreiben. Die gespeicherte Spielstanddatei kommt deshalb als Download mit dem Namen „%1“.
+
+Legen Sie sie anstelle der alten Datei in den Ordner, aus dem der Emulator seine Spielstände liest.</translation>
+    </message>
+    <message>
+        <source>Could not write into the state file
+&quot;%1&quot;:
+%2.
+
+The saved state file comes as a download of the same name instead. Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser. %1 is the state file&apos;s name, on a line of its own; %2 the browser&apos;s reason, in the browser&apos;s words, on the next.</extracomment>
+        <translation>Es konnte nicht in die Spielstanddatei geschrieben werden
+„%1“:
+%2.
+
+Die gespeicherte Spielstanddatei kommt stattdessen als Download mit demselben Namen. Legen Sie sie anstelle der alten Datei in den Ordner, aus dem der Emulator seine Spielstände liest.</translation>
+    </message>
 </context>
 </TS>

@@ -490,5 +490,27 @@ Si guardas, estos valores sobrescribirán todo lo que haya ahora en el archivo.<
         <extracomment>Spoken only: a screen reader says it after a save. %1 is the state file&apos;s name.</extracomment>
         <translation>Se ha guardado %1.</translation>
     </message>
+    <message>
+        <source>This browser does not let web pages write into your files, so the saved state file comes as a download named &quot;%1&quot;.
+
+Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser that lets no page write into a file. %1 is the state file&apos;s name.</extracomment>
+        <translation>Este navegador no permite que las páginas web escriban en tus archivos, así que el estado guardado llega como una descarga llamada «%1».
+
+Ponla en lugar del archivo anterior, en la carpeta donde el emulador lee sus estados guardados.</translation>
+    </message>
+    <message>
+        <source>Could not write into the state file
+&quot;%1&quot;:
+%2.
+
+The saved state file comes as a download of the same name instead. Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser. %1 is the state file&apos;s name, on a line of its own; %2 the browser&apos;s reason, in the browser&apos;s words, on the next.</extracomment>
+        <translation>No se pudo escribir en el estado guardado
+«%1»:
+%2.
+
+En su lugar, el estado guardado llega como una descarga con el mismo nombre. Ponla en lugar del archivo anterior, en la carpeta donde el emulador lee sus estados guardados.</translation>
+    </message>
 </context>
 </TS>

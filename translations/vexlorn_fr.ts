@@ -490,5 +490,27 @@ Si vous enregistrez quand même, ces valeurs seront écrites par-dessus ce que c
         <extracomment>Spoken only: a screen reader says it after a save. %1 is the state file&apos;s name.</extracomment>
         <translation>Sauvegarde d&apos;état %1 enregistrée.</translation>
     </message>
+    <message>
+        <source>This browser does not let web pages write into your files, so the saved state file comes as a download named &quot;%1&quot;.
+
+Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser that lets no page write into a file. %1 is the state file&apos;s name.</extracomment>
+        <translation>Ce navigateur ne permet pas aux pages web d&apos;écrire dans vos fichiers&#xa0;: la sauvegarde d&apos;état enregistrée vous est donc remise en téléchargement, sous le nom «&#xa0;%1&#xa0;».
+
+Mettez-la à la place de l&apos;ancienne, dans le dossier où l&apos;émulateur lit ses sauvegardes d&apos;état.</translation>
+    </message>
+    <message>
+        <source>Could not write into the state file
+&quot;%1&quot;:
+%2.
+
+The saved state file comes as a download of the same name instead. Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser. %1 is the state file&apos;s name, on a line of its own; %2 the browser&apos;s reason, in the browser&apos;s words, on the next.</extracomment>
+        <translation>Impossible d&apos;écrire dans la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»&#xa0;:
+%2.
+
+La sauvegarde d&apos;état enregistrée vous est remise à la place en téléchargement, sous le même nom. Mettez-la à la place de l&apos;ancienne, dans le dossier où l&apos;émulateur lit ses sauvegardes d&apos;état.</translation>
+    </message>
 </context>
 </TS>

@@ -490,5 +490,27 @@ Se salvi, i valori mostrati qui sostituiranno quelli presenti nel file, quali ch
         <extracomment>Spoken only: a screen reader says it after a save. %1 is the state file&apos;s name.</extracomment>
         <translation>%1 salvato.</translation>
     </message>
+    <message>
+        <source>This browser does not let web pages write into your files, so the saved state file comes as a download named &quot;%1&quot;.
+
+Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser that lets no page write into a file. %1 is the state file&apos;s name.</extracomment>
+        <translation>Questo browser non permette alle pagine web di scrivere nei tuoi file, quindi il save state aggiornato arriva come download con il nome «%1».
+
+Mettilo al posto di quello vecchio, nella cartella da cui l&apos;emulatore legge i suoi save state.</translation>
+    </message>
+    <message>
+        <source>Could not write into the state file
+&quot;%1&quot;:
+%2.
+
+The saved state file comes as a download of the same name instead. Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser. %1 is the state file&apos;s name, on a line of its own; %2 the browser&apos;s reason, in the browser&apos;s words, on the next.</extracomment>
+        <translation>Impossibile scrivere nel save state
+«%1»:
+%2.
+
+Il save state aggiornato arriva invece come download con lo stesso nome. Mettilo al posto di quello vecchio, nella cartella da cui l&apos;emulatore legge i suoi save state.</translation>
+    </message>
 </context>
 </TS>

@@ -489,5 +489,27 @@ Saving writes the values shown here over whatever the file holds.</source>
         <extracomment>Spoken only: a screen reader says it after a save. %1 is the state file&apos;s name.</extracomment>
         <translation>「%1」を保存しました。</translation>
     </message>
+    <message>
+        <source>This browser does not let web pages write into your files, so the saved state file comes as a download named &quot;%1&quot;.
+
+Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser that lets no page write into a file. %1 is the state file&apos;s name.</extracomment>
+        <translation>このブラウザーでは、Webページからファイルに直接書き込むことができません。そのため、保存したステートファイルは「%1」という名前でダウンロードされます。
+
+エミュレーターがステートファイルを読み込むフォルダーで、古いファイルと置き換えてください。</translation>
+    </message>
+    <message>
+        <source>Could not write into the state file
+&quot;%1&quot;:
+%2.
+
+The saved state file comes as a download of the same name instead. Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser. %1 is the state file&apos;s name, on a line of its own; %2 the browser&apos;s reason, in the browser&apos;s words, on the next.</extracomment>
+        <translation>次のステートファイルに書き込めませんでした：
+「%1」
+理由：%2
+
+代わりに、保存したステートファイルを同じ名前でダウンロードします。エミュレーターがステートファイルを読み込むフォルダーで、古いファイルと置き換えてください。</translation>
+    </message>
 </context>
 </TS>

@@ -490,5 +490,27 @@ Se você salvar, os valores mostrados aqui serão gravados por cima do que houve
         <extracomment>Spoken only: a screen reader says it after a save. %1 is the state file&apos;s name.</extracomment>
         <translation>%1 foi salvo.</translation>
     </message>
+    <message>
+        <source>This browser does not let web pages write into your files, so the saved state file comes as a download named &quot;%1&quot;.
+
+Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser that lets no page write into a file. %1 is the state file&apos;s name.</extracomment>
+        <translation>Este navegador não permite que páginas da web gravem nos seus arquivos, então o save state salvo vem como um download chamado “%1”.
+
+Coloque-o no lugar do arquivo antigo, na pasta onde o emulador lê os save states.</translation>
+    </message>
+    <message>
+        <source>Could not write into the state file
+&quot;%1&quot;:
+%2.
+
+The saved state file comes as a download of the same name instead. Put it in place of the old one, in the folder where the emulator reads its state files.</source>
+        <extracomment>Shown after a save in a web browser. %1 is the state file&apos;s name, on a line of its own; %2 the browser&apos;s reason, in the browser&apos;s words, on the next.</extracomment>
+        <translation>Não foi possível gravar no save state
+“%1”:
+%2.
+
+Em vez disso, o save state salvo vem como um download com o mesmo nome. Coloque-o no lugar do arquivo antigo, na pasta onde o emulador lê os save states.</translation>
+    </message>
 </context>
 </TS>

@@ -45,17 +45,21 @@ cp "$source_tree/test.sh" "$tree/"
 cp "$source_tree/scripts/run_mark.sh" "$tree/scripts/"
 cat >"$tree/scripts/ensure_packages.sh" <<'STUB'
 vexlorn_build_packages=() vexlorn_test_packages=() vexlorn_stage_packages=() vexlorn_windows_packages=()
+vexlorn_web_packages=()
 ensure_packages() { :; }
 configure_vexlorn() { :; }
 build_vexlorn() { :; }
 STUB
-# Qt for Windows: a build that leaves a process in a session of its own, then runs on, or ends at once.
-cat >"$tree/scripts/windows_qt.sh" <<'STUB'
+# Qt for Windows and for the browser: builds that leave a process in a session of their own, then run on, or
+# end at once.
+for qt in windows_qt web_qt; do
+  cat >"$tree/scripts/$qt.sh" <<STUB
 #!/usr/bin/env bash
 setsid -f sleep 1000
-touch "$STUB_DIR/windows_qt_started"
-if [ "$STUB_MODE" != pass ]; then sleep 1000; fi
+touch "\$STUB_DIR/${qt}_started"
+if [ "\$STUB_MODE" != pass ]; then sleep 1000; fi
 STUB
+done
 # The Linux suite: leaves a process of its own behind, then fails, passes, or runs until it is stopped.
 cat >"$tree/bin/ctest" <<'STUB'
 #!/usr/bin/env bash
@@ -67,7 +71,7 @@ pass) exit 0 ;;
 *) sleep 1000 ;;
 esac
 STUB
-for stage in compilers fuzz sanitize windows_tests; do printf '#!/usr/bin/env bash\nexit 0\n' >"$tree/scripts/$stage.sh"; done
+for stage in compilers fuzz sanitize web_tests windows_tests; do printf '#!/usr/bin/env bash\nexit 0\n' >"$tree/scripts/$stage.sh"; done
 chmod +x "$tree/test.sh" "$tree/scripts/"*.sh "$tree/bin/ctest"
 
 # run MODE HOW EXPECTED_STATUS: runs the copy's test.sh in a session of its own, the stages behaving as MODE
@@ -81,7 +85,8 @@ run() {
   pid=$!
   if [ "$how" != end ]; then
     poll 60 test -e "$STUB_DIR/ctest_started" || fail "$mode/$how: the stand-in ctest never started: $(cat "$STUB_DIR/log")"
-    poll 60 test -e "$STUB_DIR/windows_qt_started" || fail "$mode/$how: the stand-in Qt build never started"
+    poll 60 test -e "$STUB_DIR/windows_qt_started" || fail "$mode/$how: the stand-in Qt for Windows build never started"
+    poll 60 test -e "$STUB_DIR/web_qt_started" || fail "$mode/$how: the stand-in Qt for the browser build never started"
     case $how in
     sigint) kill -INT -- "-$pid" ;;
     sigterm) kill -TERM "$pid" ;;

@@ -1,0 +1,212 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The editor's web page, served from its folder on 127.0.0.1 and opened in headless Chromium: what the
+page tests drive. Keys are real key events (Input.dispatchKeyEvent); the file chooser is answered through
+Chromium's interception of it; downloads land in a folder of the session's own."""
+import base64
+import pathlib
+import sys
+import tempfile
+import time
+
+from cdp import Browser, ProtocolError
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
+from serve_page import PageServer  # noqa: E402,F401  (the tests serve the page as ./run.sh --web does)
+
+# Keys as the DevTools protocol names them: (key, code, Windows virtual key code, text).
+NAMED_KEYS = {
+    "Tab": ("Tab", "Tab", 9, ""),
+    "Return": ("Enter", "Enter", 13, "\r"),
+    "Escape": ("Escape", "Escape", 27, ""),
+    "Backspace": ("Backspace", "Backspace", 8, ""),
+    "Delete": ("Delete", "Delete", 46, ""),
+    "Home": ("Home", "Home", 36, ""),
+    "End": ("End", "End", 35, ""),
+    "PageUp": ("PageUp", "PageUp", 33, ""),
+    "PageDown": ("PageDown", "PageDown", 34, ""),
+    "Left": ("ArrowLeft", "ArrowLeft", 37, ""),
+    "Up": ("ArrowUp", "ArrowUp", 38, ""),
+    "Right": ("ArrowRight", "ArrowRight", 39, ""),
+    "Down": ("ArrowDown", "ArrowDown", 40, ""),
+}
+MODIFIERS = {"alt": (1, "Alt", "AltLeft", 18), "ctrl": (2, "Control", "ControlLeft", 17),
+             "shift": (8, "Shift", "ShiftLeft", 16)}
+
+
+def key_of(character):
+    """(key, code, virtual key code, text) of a character typed on a US keyboard."""
+    if character.isalpha() and character.isascii():
+        return character, "Key" + character.upper(), ord(character.upper()), character
+    if character.isdigit():
+        return character, "Digit" + character, ord(character), character
+    if character == " ":
+        return " ", "Space", 32, " "
+    return character, "", 0, character
+
+
+class PageSession:
+    """One browser on the page. `before_load` is JavaScript that runs in the page before its own."""
+
+    def __init__(self, server, languages="en-US", before_load=None):
+        self.server = server
+        self.downloads = tempfile.TemporaryDirectory(prefix="vexlorn-downloads-")
+        self.browser = Browser(languages=languages)
+        self.requests = []
+        b = self.browser
+        b.call("Page.enable")
+        b.call("Network.enable")
+        b.call("Page.setInterceptFileChooserDialog", enabled=True)
+        b.call("Browser.setDownloadBehavior", session=False, behavior="allow",
+               downloadPath=self.downloads.name, eventsEnabled=True)
+        if before_load:
+            b.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
+        b.call("Page.navigate", url=f"{server.origin}/vexlorn.html")
+        b.wait_until("window.vexlornPainted !== undefined || window.vexlornError !== undefined", timeout=60)
+        error = b.evaluate("window.vexlornError")
+        if error:
+            raise ProtocolError(f"the page failed to start: {error}")
+        self.window = b.evaluate("window.vexlornWindow")
+        # The keyboard goes to the page's canvas, as after a click on it.
+        b.evaluate("document.getElementById('qtcanvas').focus()")
+
+    def close(self):
+        self.browser.close()
+        self.downloads.cleanup()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # Keys.
+    def key(self, combination):
+        """A key with modifiers, as "ctrl+a", "Tab" or "alt+f"."""
+        *held, name = combination.split("+")
+        flags = 0
+        b = self.browser
+        for modifier in held:
+            bit, key, code, vk = MODIFIERS[modifier.lower()]
+            flags |= bit
+            b.call("Input.dispatchKeyEvent", type="rawKeyDown", modifiers=flags, key=key, code=code,
+                   windowsVirtualKeyCode=vk)
+        key, code, vk, text = NAMED_KEYS.get(name) or key_of(name)
+        if flags & ~8:  # with Ctrl or Alt a key types nothing
+            text = ""
+        down = dict(type="keyDown" if text else "rawKeyDown", modifiers=flags, key=key, code=code,
+                    windowsVirtualKeyCode=vk)
+        if text:
+            down["text"] = text
+            down["unmodifiedText"] = text
+        b.call("Input.dispatchKeyEvent", **down)
+        b.call("Input.dispatchKeyEvent", type="keyUp", modifiers=flags, key=key, code=code,
+               windowsVirtualKeyCode=vk)
+        for modifier in reversed(held):
+            bit, key, code, vk = MODIFIERS[modifier.lower()]
+            flags &= ~bit
+            b.call("Input.dispatchKeyEvent", type="keyUp", modifiers=flags, key=key, code=code,
+                   windowsVirtualKeyCode=vk)
+
+    def type(self, text):
+        for character in text:
+            self.key(character)
+
+    def replay(self, steps):
+        """Steps as the desktop replay reads them: {"key": "ctrl+a"} or {"type": "42"}."""
+        for step in steps:
+            if "key" in step:
+                self.key(step["key"])
+            else:
+                self.type(step["type"])
+
+    # The file chooser.
+    def choose_file(self, path, timeout=30):
+        """Answers the chooser that the page opened (an <input type=file>) with `path`."""
+        opened = self.browser.wait_event("Page.fileChooserOpened", timeout=timeout)
+        if "backendNodeId" not in opened:
+            raise ProtocolError("the page opened a chooser that takes no file (the browser's own file picker)")
+        self.browser.call("DOM.setFileInputFiles", files=[str(path)], backendNodeId=opened["backendNodeId"])
+
+    # What the page says.
+    def said(self):
+        """What the page's live region holds: one sentence a paragraph, the latest last."""
+        return self.browser.evaluate(
+            "Array.from(document.getElementById('vexlorn-said').children, (p) => p.textContent)")
+
+    def wait_said(self, start, timeout=30):
+        """Waits until the page's live region says a sentence that starts with `start`; returns it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            sentences = self.said()
+            found = [text for text in sentences if text.startswith(start)]
+            if found:
+                return found[-1]
+            if time.monotonic() > deadline:
+                raise ProtocolError(f"the page never said {start!r}; it said {sentences!r}")
+            self.browser.pump(0.05)
+
+    def clear_said(self):
+        self.browser.evaluate("document.getElementById('vexlorn-said').replaceChildren()")
+
+    def wait_boxes_closed(self, timeout=30):
+        """Waits until no message box is open in the page and the keyboard is back on the editor."""
+        self.browser.wait_until(
+            "(window.vexlornOpenBoxes || 0) === 0 && window.vexlornActiveWindow === 'frmEditor'", timeout=timeout)
+
+    def wait_loaded(self, count=1, timeout=30):
+        """Waits until the page has read `count` chosen files; the window has loaded the last when the
+        page answers next."""
+        self.browser.wait_until(f"(window.vexlornLoads || 0) >= {count}", timeout=timeout)
+
+    # Downloads.
+    def wait_download(self, name, timeout=30):
+        """The bytes of the download that the page handed over, once complete."""
+        self.browser.wait_event("Browser.downloadProgress", timeout=timeout,
+                                where=lambda params: params.get("state") == "completed")
+        return pathlib.Path(self.downloads.name, name).read_bytes()
+
+    # The origin's private file system, a stand-in for the player's file where a test needs a file
+    # that the page may write into.
+    def put_private_file(self, name, data):
+        encoded = base64.b64encode(data).decode()
+        self.browser.evaluate(f"""(async () => {{
+            const root = await navigator.storage.getDirectory();
+            const handle = await root.getFileHandle({name!r}, {{create: true}});
+            const writable = await handle.createWritable();
+            await writable.write(Uint8Array.from(atob({encoded!r}), c => c.charCodeAt(0)));
+            await writable.close();
+            return true;
+        }})()""")
+
+    def private_file(self, name):
+        encoded = self.browser.evaluate(f"""(async () => {{
+            const root = await navigator.storage.getDirectory();
+            const file = await (await root.getFileHandle({name!r})).getFile();
+            const bytes = new Uint8Array(await file.arrayBuffer());
+            let text = '';
+            for (const byte of bytes) text += String.fromCharCode(byte);
+            return btoa(text);
+        }})()""")
+        return base64.b64decode(encoded)
+
+    def screenshot(self, path):
+        data = self.browser.call("Page.captureScreenshot", format="png")["data"]
+        pathlib.Path(path).write_bytes(base64.b64decode(data))
+
+    def requested_urls(self):
+        """Every URL that the page asked for, from the browser's own account."""
+        self.browser.pump(0.2)
+        return [event["params"]["request"]["url"] for event in self.browser.events
+                if event["method"] == "Network.requestWillBeSent"]
+
+
+# JavaScript run before the page: the browser's own picker stands in by a file of the origin's private
+# file system, which the page may read and write as it would the player's file once allowed.
+PICKER_FROM_PRIVATE_FILES = """
+window.showOpenFilePicker = async () => {
+  const root = await navigator.storage.getDirectory();
+  return [await root.getFileHandle(window.vexlornTestFile || 'party.st0')];
+};
+"""
+# JavaScript run before the page: a browser without the File System Access API (Firefox, Safari).
+NO_FILE_SYSTEM_ACCESS = "window.showOpenFilePicker = undefined;"

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts the editor in a web page: the same window as on the desktop, at its own size, in the browser's
+// language.
+#include <QApplication>
+#include <QWidget>
+
+#include "app/show_centred.h"
+#include "editor/frmEditor.h"
+#include "translations/translations.h"
+#include "vexlorn_version.h"
+#include "web/page_bridge.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vexlorn"));
+    QApplication::setApplicationVersion(QStringLiteral(VEXLORN_VERSION));
+    vexlorn::AddPageFonts();
+
+    vexlorn::Translations translations;
+    translations.Install(vexlorn::BrowserLanguages());
+
+    vexlorn::frmEditor editor;
+    // Only a title bar in the page: closing or minimising would leave the page empty.
+    editor.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    vexlorn::SpeakThroughPage(editor);
+    vexlorn::ShowCentredOnScreen(editor);
+    vexlorn::MarkWhenPainted(editor);
+    // In a browser exec() hands control back to the page at once and keeps this frame, with the window,
+    // alive; the page then delivers every event.
+    return QApplication::exec();
+}
