@@ -47,6 +47,10 @@ EM_ASYNC_JS(int, vexlorn_choose_file, (char* out, int outSize), {
         FS.writeFile(path, bytes);
         Module.vexlornFiles[path] = handle;
         stringToUTF8(path, out, outSize);
+        // How long the load took once the file was in the page, for whoever measures the page: the timer
+        // runs once the program has loaded it and given the page back.
+        const readAt = performance.now();
+        setTimeout(() => { window.vexlornLastLoadMs = performance.now() - readAt; }, 0);
         return 1;
     } catch (error) {
         if (error.name === "AbortError")
@@ -59,6 +63,8 @@ EM_ASYNC_JS(int, vexlorn_choose_file, (char* out, int outSize), {
 // 1: refreshed; 0: nothing to refresh from; -1: failed, `out` holds the reason.
 EM_ASYNC_JS(int, vexlorn_refresh_file, (const char* pathText, char* out, int outSize), {
     const path = UTF8ToString(pathText);
+    // A save starts here; its end is measured when the saved file has gone back (vexlorn_write_in_place).
+    window.vexlornSaveStartedAt = performance.now();
     const handle = (Module.vexlornFiles || {})[path];
     if (!handle)
         return 0;
@@ -87,6 +93,8 @@ EM_ASYNC_JS(int, vexlorn_write_in_place, (const char* pathText, char* out, int o
         const writable = await handle.createWritable();
         await writable.write(FS.readFile(path));
         await writable.close();
+        // How long the save took, for whoever measures the page, once the program has given the page back.
+        setTimeout(() => { window.vexlornLastSaveMs = performance.now() - window.vexlornSaveStartedAt; }, 0);
         return 1;
     } catch (error) {
         stringToUTF8(String(error.message || error), out, outSize);

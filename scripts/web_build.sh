@@ -8,6 +8,7 @@ source scripts/ensure_packages.sh
 require_packages "${vexlorn_web_packages[@]}"
 qt="$(scripts/web_qt.sh | tail -n 1)"
 eval "$(scripts/web_qt.sh --env)"
+mkdir -p build
 VEXLORN_WEB_QT="$qt" cmake --preset web "$@" >build/web_configure.log 2>&1 || {
   cat build/web_configure.log >&2
   exit 1

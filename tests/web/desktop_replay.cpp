@@ -365,8 +365,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vexlorn"));
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: vexlorn_desktop_replay STATE_FILE KEY_SCRIPT.json\n");
+    if (arguments.size() != 3 && arguments.size() != 4) {
+        std::fprintf(stderr, "usage: vexlorn_desktop_replay STATE_FILE KEY_SCRIPT.json [PICTURE.png]\n");
         return 2;
     }
     // The dialog reads a typed name from its own folder, and creates a file that is not there.
@@ -396,6 +396,9 @@ int main(int argc, char* argv[]) {
     error = replay.Run();
     // A save on the desktop is done when its key comes back; the events that it posted are handled here.
     QCoreApplication::processEvents();
+    // The window's inside as the session left it, for the comparison with the web page's picture.
+    if (arguments.size() == 4 && !editor->grab().save(arguments.at(3)))
+        return Fail(QStringLiteral("could not write the picture %1").arg(arguments.at(3)));
     editor->close();
     QCoreApplication::processEvents();
     if (!error.isEmpty())

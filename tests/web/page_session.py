@@ -47,7 +47,7 @@ def key_of(character):
 class PageSession:
     """One browser on the page. `before_load` is JavaScript that runs in the page before its own."""
 
-    def __init__(self, server, languages="en-US", before_load=None):
+    def __init__(self, server, languages="en-US", before_load=None, page="vexlorn.html"):
         self.server = server
         self.downloads = tempfile.TemporaryDirectory(prefix="vexlorn-downloads-")
         self.browser = Browser(languages=languages)
@@ -60,7 +60,7 @@ class PageSession:
                downloadPath=self.downloads.name, eventsEnabled=True)
         if before_load:
             b.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
-        b.call("Page.navigate", url=f"{server.origin}/vexlorn.html")
+        b.call("Page.navigate", url=f"{server.origin}/{page}")
         b.wait_until("window.vexlornPainted !== undefined || window.vexlornError !== undefined", timeout=60)
         error = b.evaluate("window.vexlornError")
         if error:

@@ -21,6 +21,7 @@ import xml.etree.ElementTree as ElementTree
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 from page_session import NO_FILE_SYSTEM_ACCESS, PICKER_FROM_PRIVATE_FILES, PageServer, PageSession  # noqa: E402
 
+ROOT = pathlib.Path(__file__).resolve().parents[2]
 PAGE = pathlib.Path(os.environ["VEXLORN_PAGE"])
 REPLAY = os.environ["VEXLORN_DESKTOP_REPLAY"]
 LAYOUT = {name: int(value) for name, value in
@@ -48,16 +49,27 @@ def fixture():
     return bytes(data)
 
 
-def desktop_save(data, steps):
-    """What the desktop program writes for `data` after `steps`."""
+def desktop_save(data, steps, picture):
+    """What the desktop program writes for `data` after `steps`; its window's inside goes to `picture`."""
     with tempfile.TemporaryDirectory() as folder:
         state = pathlib.Path(folder, "party.st0")
         state.write_bytes(data)
         keys = pathlib.Path(folder, "keys.json")
         keys.write_text(json.dumps(steps))
-        subprocess.run([REPLAY, str(state), str(keys)], check=True, timeout=120,
+        subprocess.run([REPLAY, str(state), str(keys), str(picture)], check=True, timeout=120,
                        env={**os.environ, "QT_QPA_PLATFORM": "offscreen"})
         return state.read_bytes()
+
+
+def differing_share(first, second):
+    """The share of pixels that differ by more than a fifth between two pictures of one size (ImageMagick)."""
+    run = subprocess.run(["compare", "-metric", "AE", "-fuzz", "20%", str(first), str(second), "null:"],
+                         capture_output=True, text=True, timeout=60)
+    if run.returncode not in (0, 1):
+        raise AssertionError(f"compare failed: {run.stderr}")
+    width, height = (int(n) for n in subprocess.run(["identify", "-format", "%w %h", str(first)], check=True,
+                                                    capture_output=True, text=True).stdout.split())
+    return float(run.stderr.split()[0]) / (width * height)
 
 
 def translation(language, source):
@@ -71,7 +83,8 @@ class PageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(PAGE)
-        cls.expected = desktop_save(fixture(), EDIT_AND_SAVE)
+        cls.desktop_picture = SHOTS / "web_desktop_window.png"
+        cls.expected = desktop_save(fixture(), EDIT_AND_SAVE, cls.desktop_picture)
         assert cls.expected[JOB] == 42 and cls.expected[LEVEL] == 255, "the desktop replay did not edit"
 
     @classmethod
@@ -91,6 +104,20 @@ class PageTest(unittest.TestCase):
             self.assertEqual((page.window["width"], page.window["height"]), (641, 252))
             page.screenshot(SHOTS / "web_page.png")
             self.assertOnlyOwnFiles(page)
+            # Every file but the page itself carries the version in its name, so that no browser keeps using
+            # an old release's copy.
+            version = re.search(r"project\(Vexlorn VERSION ([0-9.]+)", (ROOT / "CMakeLists.txt").read_text())[1]
+            for url in page.requested_urls():
+                name = url.rsplit("/", 1)[-1]
+                if name != "vexlorn.html":
+                    self.assertIn(f"-{version}.", name, f"{name} does not carry the version {version}")
+            # What a screen reader finds in the page: the window as one named canvas, and the live region
+            # that speaks the messages; nothing else.
+            nodes = page.browser.call("Accessibility.getFullAXTree")["nodes"]
+            shown = sorted((node.get("role", {}).get("value"), node.get("name", {}).get("value"))
+                           for node in nodes if not node.get("ignored"))
+            self.assertEqual(shown, sorted([("RootWebArea", f"Vexlorn {version}"), ("Canvas", f"Vexlorn {version}"),
+                                            ("status", "")]))
 
     def test_a_download_where_the_browser_writes_no_file(self):
         with tempfile.TemporaryDirectory() as folder, PageSession(self.server, before_load=NO_FILE_SYSTEM_ACCESS) as page:
@@ -118,6 +145,15 @@ class PageTest(unittest.TestCase):
             page.wait_said("Saved party.st0.")
             self.assertEqual(page.private_file("party.st0"), self.expected)
             self.assertOnlyOwnFiles(page)
+            # The same window as the desktop program's after the same keys: every control in its place.
+            page.screenshot(SHOTS / "web_page_saved.png")
+            place = page.window
+            crop = f"{place['width']}x{place['height']}+{place['x']}+{place['y']}"
+            subprocess.run(["convert", str(SHOTS / "web_page_saved.png"), "-crop", crop, "+repage",
+                            str(SHOTS / "web_page_window.png")], check=True, timeout=60)
+            share = differing_share(SHOTS / "web_page_window.png", self.desktop_picture)
+            self.assertLess(share, 0.02, f"{share:.1%} of the page's window differs from the desktop's picture "
+                                         f"({SHOTS / 'web_page_window.png'} against {self.desktop_picture})")
 
     def test_a_file_changed_since_the_load_asks_and_cancel_writes_nothing(self):
         with PageSession(self.server, before_load=PICKER_FROM_PRIVATE_FILES) as page:
@@ -147,13 +183,17 @@ class PageTest(unittest.TestCase):
             self.assertEqual(page.private_file("party.st0"), self.expected)
 
     def test_the_page_speaks_the_browsers_language(self):
-        with PageSession(self.server, languages="de-DE,de,en", before_load=PICKER_FROM_PRIVATE_FILES) as page:
-            page.put_private_file("party.st0", fixture())
-            page.key("ctrl+o")
-            page.wait_loaded()
-            page.replay(EDIT_AND_SAVE)
-            page.wait_said(translation("de", "Saved %1.").replace("%1", "party.st0"))
-            page.screenshot(SHOTS / "web_page_de.png")
+        # The browser's first language that the editor speaks wins, as the system's does on the desktop.
+        for languages, language in (("de-DE,de,en", "de"), ("fr-CA,en", "fr"), ("es-MX", "es"), ("it", "it"),
+                                    ("pt-BR", "pt_BR"), ("ja-JP,en-US", "ja"), ("nl-NL,pt-PT,en", "pt_BR")):
+            with self.subTest(languages=languages), \
+                    PageSession(self.server, languages=languages, before_load=PICKER_FROM_PRIVATE_FILES) as page:
+                page.put_private_file("party.st0", fixture())
+                page.key("ctrl+o")
+                page.wait_loaded()
+                page.replay(EDIT_AND_SAVE)
+                page.wait_said(translation(language, "Saved %1.").replace("%1", "party.st0"))
+                page.screenshot(SHOTS / f"web_page_{language}.png")
 
 
 if __name__ == "__main__":
