@@ -175,8 +175,8 @@ void frmEditor::returnFromDialog(QWidget* focusBefore) {
 
 void frmEditor::showWarning(const QString& title, const QString& text, QWidget* focusBefore) {
     auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    AskModal(box, [this, focusBefore](int) { returnFromDialog(focusBefore); });
+    AskModal(
+        box, [this, focusBefore](int) { returnFromDialog(focusBefore); }, AfterAnswer::Delete);
 }
 
 void frmEditor::chooseStateFile(std::function<void(const QString&)> then) {
@@ -219,7 +219,6 @@ void frmEditor::askOverwrite(SaveCheck why, std::function<void(bool)> then) {
     auto* question =
         new QMessageBox(QMessageBox::Warning, tr("Save"), SaveQuestion(why).arg(ShownPath(stateFileName())),
                         QMessageBox::NoButton, this);
-    question->setAttribute(Qt::WA_DeleteOnClose);
     const QAbstractButton* overwrite = question->addButton(
         //: Shown: the save question's button that saves anyway (Cancel, beside it, is Qt's own); "&" marks
         //: its access key.
@@ -227,9 +226,10 @@ void frmEditor::askOverwrite(SaveCheck why, std::function<void(bool)> then) {
     question->addButton(QMessageBox::Cancel);
     question->setDefaultButton(QMessageBox::Cancel);
     question->setEscapeButton(QMessageBox::Cancel); // also what closing the box means
-    AskModal(question, [question, overwrite, then = std::move(then)](int) {
-        then(question->clickedButton() == overwrite);
-    });
+    AskModal(
+        question,
+        [question, overwrite, then = std::move(then)](int) { then(question->clickedButton() == overwrite); },
+        AfterAnswer::Delete);
 }
 
 void frmEditor::saveStateFile() {
@@ -295,8 +295,8 @@ bool frmEditor::handBackSavedFile(QWidget* focusBefore) {
                "Put it in place of the old one, in the folder where the emulator reads its state files.")
                 .arg(name),
             QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        AskModal(box, [this, focusBefore](int) { returnFromDialog(focusBefore); });
+        AskModal(
+            box, [this, focusBefore](int) { returnFromDialog(focusBefore); }, AfterAnswer::Delete);
     } else if (result.how == HandBack::DownloadAfterFailure) {
         showWarning(tr("Save"),
                     //: Shown after a save in a web browser. %1 is the state file's name, on a line of its
