@@ -47,7 +47,9 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_uniqu
     setObjectName(QStringLiteral("frmEditor"));
     //: Shown: the main window's title. Quendra is the game and NES its console; the version stays.
     setWindowTitle(tr("Quendra (NES) Save State Editor v1.0"));
-    setWindowIcon(AppIcon());
+#ifndef Q_OS_WASM
+    setWindowIcon(AppIcon()); // a page's title bar draws no icon, and decoding its sizes would slow the start
+#endif
     setFont(WindowFont());
     // A fixed window: it can be minimised but neither resized nor maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

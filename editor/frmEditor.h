@@ -79,13 +79,19 @@ class frmEditor : public QMainWindow {
     // Asks whether a save that stopped may write all the same: over what someone else wrote into
     // the file since the Load, or over a file that the editor could not read. `then` has the answer.
     void askOverwrite(SaveCheck why, std::function<void(bool)> then);
-    // One save: the check, and the write when it passes or `ifChanged` overrides it. Returns the check,
-    // or nothing when the save failed, which a message says.
-    std::optional<SaveCheck> trySave(IfFileChanged ifChanged, QWidget* focusBefore);
+    // One save: in a browser, first what the chosen file holds now; then the check, and the write when it
+    // passes or `ifChanged` overrides it, or the question whether to write all the same.
+    void trySave(IfFileChanged ifChanged, QWidget* focusBefore);
+    void saveChecked(IfFileChanged ifChanged, QWidget* focusBefore);
+    // The check and the write. Returns the check, or nothing when the save failed, which a message says.
+    std::optional<SaveCheck> writeStateFile(IfFileChanged ifChanged, QWidget* focusBefore);
+    // After a save that passed its check: in a browser, the file goes back where the player keeps it.
+    void finishSave(QWidget* focusBefore);
+    void sayFileSaved();
 #ifdef Q_OS_WASM
-    // Puts a saved file back where the player keeps it. Returns whether it went back in place; where it
-    // did not, a message says where it went.
-    bool handBackSavedFile(QWidget* focusBefore);
+    // Puts a saved file back where the player keeps it; where it cannot go back in place, a message says
+    // where it went.
+    void handBackSavedFile(QWidget* focusBefore);
 #endif
     // The document's file as the messages name it.
     QString stateFileName() const;

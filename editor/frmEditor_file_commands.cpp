@@ -182,13 +182,16 @@ void frmEditor::showWarning(const QString& title, const QString& text, QWidget* 
 void frmEditor::chooseStateFile(std::function<void(const QString&)> then) {
 #ifdef Q_OS_WASM
     // The browser's own chooser; the chosen file is read into the page, and its copy is what loads.
-    try {
-        const std::optional<std::filesystem::path> copy = ChooseBrowserFile();
-        then(copy ? QString::fromStdString(copy->string()) : QString());
-    } catch (const StateFileError& error) {
-        showWarning(tr("Load"), Filled(LoadFailureMessage(error.step()), QString(), error),
-                    QApplication::focusWidget());
-    }
+    QWidget* focusBefore = QApplication::focusWidget();
+    ChooseBrowserFile([this, focusBefore, then = std::move(then)](const BrowserAnswer& answer) {
+        if (answer.outcome == BrowserAnswer::Outcome::Failed) {
+            const StateFileError error(FileStep::Open, std::filesystem::path(), answer.text);
+            showWarning(tr("Load"), Filled(LoadFailureMessage(error.step()), QString(), error), focusBefore);
+            return;
+        }
+        then(answer.outcome == BrowserAnswer::Outcome::Done ? QString::fromStdString(answer.text)
+                                                            : QString());
+    });
 #else
     QFileDialog* dialog = OSdlg();
     AskModal(dialog, [dialog, then = std::move(then)](int result) {
@@ -233,10 +236,35 @@ void frmEditor::askOverwrite(SaveCheck why, std::function<void(bool)> then) {
 }
 
 void frmEditor::saveStateFile() {
-    QWidget* focusBefore = QApplication::focusWidget();
-    const std::optional<SaveCheck> check = trySave(IfFileChanged::Stop, focusBefore);
-    if (!check || *check == SaveCheck::Passed)
+    trySave(IfFileChanged::Stop, QApplication::focusWidget());
+}
+
+void frmEditor::trySave(IfFileChanged ifChanged, QWidget* focusBefore) {
+#ifdef Q_OS_WASM
+    // What the chosen file holds now, so that the check sees what the emulator wrote meanwhile.
+    const std::filesystem::path path = StatePath(stateFileName());
+    RefreshBrowserFile(path, [this, ifChanged, focusBefore, path](const BrowserAnswer& answer) {
+        if (answer.outcome != BrowserAnswer::Outcome::Failed) {
+            saveChecked(ifChanged, focusBefore);
+            return;
+        }
+        const StateFileError error(FileStep::Read, path, answer.text);
+        showWarning(tr("Save"), Filled(SaveFailureMessage(error.step()), stateFileName(), error),
+                    focusBefore);
+    });
+#else
+    saveChecked(ifChanged, focusBefore);
+#endif
+}
+
+void frmEditor::saveChecked(IfFileChanged ifChanged, QWidget* focusBefore) {
+    const std::optional<SaveCheck> check = writeStateFile(ifChanged, focusBefore);
+    if (!check)
         return;
+    if (*check == SaveCheck::Passed) {
+        finishSave(focusBefore);
+        return;
+    }
     askOverwrite(*check, [this, focusBefore](bool overwrite) {
         returnFromDialog(focusBefore);
         if (overwrite)
@@ -244,31 +272,12 @@ void frmEditor::saveStateFile() {
     });
 }
 
-std::optional<SaveCheck> frmEditor::trySave(IfFileChanged ifChanged, QWidget* focusBefore) {
+std::optional<SaveCheck> frmEditor::writeStateFile(IfFileChanged ifChanged, QWidget* focusBefore) {
     // The read-back after the write replaces the document, and its listener shows every box again:
     // what the file holds, with anything that another program wrote meanwhile.
     try {
-        SaveCheck check = SaveCheck::Passed;
-        {
-            const BusyPointer busy;
-#ifdef Q_OS_WASM
-            // What the chosen file holds now, so that the check sees what the emulator wrote meanwhile.
-            RefreshBrowserFile(StatePath(stateFileName()));
-#endif
-            check = SaveState(document_, ifChanged);
-        }
-        if (check != SaveCheck::Passed)
-            return check;
-#ifdef Q_OS_WASM
-        // Where the file did not go back in place, a message says where it went.
-        if (!handBackSavedFile(focusBefore))
-            return check;
-#endif
-        // A failure shows a message box; a success changes nothing that can be seen, so a screen
-        // reader is told.
-        //: Spoken only: a screen reader says it after a save. %1 is the state file's name.
-        notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName()).fileName()));
-        return check;
+        const BusyPointer busy;
+        return SaveState(document_, ifChanged);
     } catch (const ReloadAfterSaveError& error) {
         // The window shows what was saved, which is what the file holds.
         showWarning(tr("Save"), Filled(ReloadFailureMessage(), stateFileName(), error), focusBefore);
@@ -279,35 +288,60 @@ std::optional<SaveCheck> frmEditor::trySave(IfFileChanged ifChanged, QWidget* fo
     return std::nullopt;
 }
 
+void frmEditor::sayFileSaved() {
+    // A failure shows a message box; a success changes nothing that can be seen, so a screen reader is told.
+    //: Spoken only: a screen reader says it after a save. %1 is the state file's name.
+    notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName()).fileName()));
+}
+
+void frmEditor::finishSave([[maybe_unused]] QWidget* focusBefore) {
 #ifdef Q_OS_WASM
-bool frmEditor::handBackSavedFile(QWidget* focusBefore) {
-    const HandBackResult result = HandBackBrowserFile(StatePath(stateFileName()));
-    if (result.how == HandBack::InPlace)
-        return true;
-    const QString name = QFileInfo(stateFileName()).fileName();
-    if (result.how == HandBack::Download) {
-        auto* box = new QMessageBox(
-            QMessageBox::Information, tr("Save"),
-            //: Shown after a save in a web browser that lets no page write into a file. %1 is the state
-            //: file's name.
-            tr("This browser does not let web pages write into your files, so the saved state file comes "
-               "as a download named \"%1\".\n\n"
-               "Put it in place of the old one, in the folder where the emulator reads its state files.")
-                .arg(name),
-            QMessageBox::Ok, this);
-        AskModal(
-            box, [this, focusBefore](int) { returnFromDialog(focusBefore); }, AfterAnswer::Delete);
-    } else if (result.how == HandBack::DownloadAfterFailure) {
+    handBackSavedFile(focusBefore);
+#else
+    sayFileSaved();
+#endif
+}
+
+#ifdef Q_OS_WASM
+void frmEditor::handBackSavedFile(QWidget* focusBefore) {
+    const std::filesystem::path path = StatePath(stateFileName());
+    WriteBrowserFileInPlace(path, [this, focusBefore, path](const BrowserAnswer& answer) {
+        const QString name = QFileInfo(stateFileName()).fileName();
+        if (answer.outcome == BrowserAnswer::Outcome::Done) {
+            sayFileSaved();
+            return;
+        }
+        // Where the file did not go back in place, it comes as a download, and a message says so.
+        try {
+            DownloadBrowserFile(path);
+        } catch (const StateFileError& error) {
+            showWarning(tr("Save"), Filled(SaveFailureMessage(error.step()), stateFileName(), error),
+                        focusBefore);
+            return;
+        }
+        if (answer.outcome == BrowserAnswer::Outcome::Nothing) {
+            auto* box = new QMessageBox(
+                QMessageBox::Information, tr("Save"),
+                //: Shown after a save in a web browser that lets no page write into a file. %1 is the state
+                //: file's name.
+                tr("This browser does not let web pages write into your files, so the saved state file "
+                   "comes as a download named \"%1\".\n\n"
+                   "Put it in place of the old one, in the folder where the emulator reads its state files.")
+                    .arg(name),
+                QMessageBox::Ok, this);
+            AskModal(
+                box, [this, focusBefore](int) { returnFromDialog(focusBefore); }, AfterAnswer::Delete);
+            return;
+        }
         showWarning(tr("Save"),
                     //: Shown after a save in a web browser. %1 is the state file's name, on a line of its
                     //: own; %2 the browser's reason, in the browser's words, on the next.
                     tr("Could not write into the state file\n\"%1\":\n%2.\n\n"
                        "The saved state file comes as a download of the same name instead. Put it in place "
                        "of the old one, in the folder where the emulator reads its state files.")
-                        .arg(name, QString::fromStdString(result.reason)),
+                        .arg(name, QString::fromStdString(answer.text)),
                     focusBefore);
-    }
-    return false;
+    });
 }
 #endif
 

@@ -23,10 +23,13 @@ bool IsEnglish(const QString& language) {
 } // namespace
 
 QStringList AvailableTranslations() {
+    // No name filter: QDir would build a regular expression for it, and start-up would pay for PCRE.
+    const QString suffix = QStringLiteral(".qm");
     QStringList names;
-    const QStringList files = QDir(kResourceFolder).entryList({kEditorPrefix + QStringLiteral("*.qm")});
-    for (const QString& file : files)
-        names << file.mid(kEditorPrefix.size()).chopped(3);
+    for (const QString& file : QDir(kResourceFolder).entryList(QDir::Files)) {
+        if (file.startsWith(kEditorPrefix) && file.endsWith(suffix))
+            names << file.sliced(kEditorPrefix.size(), file.size() - kEditorPrefix.size() - suffix.size());
+    }
     return names;
 }
 

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QShortcut>
 #include <filesystem>
-#include <optional>
 
 #include "app/show_centred.h"
 #include "editor/browser_files.h"
@@ -29,15 +28,18 @@ int main(int argc, char* argv[]) {
     open->setContext(Qt::ApplicationShortcut);
     save->setContext(Qt::ApplicationShortcut);
     QObject::connect(open, &QShortcut::activated, [&] {
-        if (const std::optional<std::filesystem::path> copy = vexlorn::ChooseBrowserFile()) {
-            chosen = *copy;
+        vexlorn::ChooseBrowserFile([&](const vexlorn::BrowserAnswer& answer) {
+            if (answer.outcome != vexlorn::BrowserAnswer::Outcome::Done)
+                return;
+            chosen = answer.text;
             vexlorn::LoadState(chosen, document);
-        }
+        });
     });
     QObject::connect(save, &QShortcut::activated, [&] {
-        vexlorn::RefreshBrowserFile(chosen);
-        if (vexlorn::SaveState(document, vexlorn::IfFileChanged::Overwrite) == vexlorn::SaveCheck::Passed)
-            vexlorn::HandBackBrowserFile(chosen);
+        vexlorn::RefreshBrowserFile(chosen, [&](const vexlorn::BrowserAnswer&) {
+            if (vexlorn::SaveState(document, vexlorn::IfFileChanged::Overwrite) == vexlorn::SaveCheck::Passed)
+                vexlorn::WriteBrowserFileInPlace(chosen, [](const vexlorn::BrowserAnswer&) {});
+        });
     });
     vexlorn::ShowCentredOnScreen(window);
     window.activateWindow();

@@ -24,6 +24,8 @@ int main(int argc, char* argv[]) {
     editor.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     vexlorn::SpeakThroughPage(editor);
     vexlorn::ShowCentredOnScreen(editor);
+    // Active before its first frame: the window would be drawn twice, inactive and then active.
+    editor.activateWindow();
     vexlorn::MarkWhenPainted(editor);
     // In a browser exec() hands control back to the page at once and keeps this frame, with the window,
     // alive; the page then delivers every event.
