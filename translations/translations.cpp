@@ -58,6 +58,9 @@ Translations::~Translations() {
 
 QString Translations::Install(const QStringList& wanted) {
     remove();
+    // English is the texts' own language: nothing to choose among, and nothing to list.
+    if (!wanted.isEmpty() && IsEnglish(wanted.constFirst()))
+        return {};
     const QString chosen = ChooseTranslation(wanted, AvailableTranslations());
     if (chosen.isEmpty())
         return chosen;
