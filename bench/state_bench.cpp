@@ -75,7 +75,7 @@ void LoadEdited(const fs::path& path, StateDocument& document) {
 
 // A save of a file that nobody else writes never stops at a changed file.
 void Save(benchmark::State& state, StateDocument& document) {
-    if (SaveState(document) != SaveCheck::Passed)
+    if (SaveState(document).check != SaveCheck::Passed)
         state.SkipWithError("the file changed under the benchmark");
 }
 

@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     document.SetItemAmount(edits.slot, edits.amount);
     document.SetHaveAllJobs(edits.haveAllJobs);
     RunWithoutFailure([&] {
-        Require(SaveState(document) == SaveCheck::Passed,
+        Require(SaveState(document).check == SaveCheck::Passed,
                 "a file that nobody else wrote since the load is never found changed");
     });
     Require(heard == 2, "the save tells the window once");

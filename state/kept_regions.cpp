@@ -2,6 +2,7 @@
 #include "state/kept_regions.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace vexlorn {
@@ -14,19 +15,25 @@ void KeptRegions::Keep(std::span<const std::uint8_t, kHeadSize> block, std::size
     had_ = had;
 }
 
-SaveCheck KeptRegions::Compare(std::span<const std::uint8_t, kHeadSize> block, std::size_t had,
+FileCheck KeptRegions::Compare(std::span<const std::uint8_t, kHeadSize> block, std::size_t had,
                                bool writesJobFlags) const {
-    if (!known_)
-        return SaveCheck::FileNotRead;
-    for (std::size_t r = 0; r < kRegions.size(); ++r) {
-        if (static_cast<Region>(r) == Region::JobFlags && !writesJobFlags)
-            continue;
-        const RegionPlace place = kRegions[r];
-        for (std::size_t at = place.offset; at < place.offset + place.length && at < had; ++at)
-            if (at >= had_ || block[at] != bytes_[at])
-                return SaveCheck::FileChanged;
+    FileCheck result;
+    if (!known_) {
+        result.check = SaveCheck::FileNotRead;
+        for (std::size_t at = 0; at < kHeadSize; ++at)
+            if (const std::optional<SavedPlace> place = SavedPlaceAt(at, writesJobFlags))
+                result.changed.Add(*place);
+        return result;
     }
-    return SaveCheck::Passed;
+    for (std::size_t at = 0; at < had && at < kHeadSize; ++at) {
+        if (at < had_ && block[at] == bytes_[at])
+            continue;
+        if (const std::optional<SavedPlace> place = SavedPlaceAt(at, writesJobFlags))
+            result.changed.Add(*place);
+    }
+    if (!result.changed.None())
+        result.check = SaveCheck::FileChanged;
+    return result;
 }
 
 } // namespace vexlorn

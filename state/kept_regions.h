@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 
+#include "state/saved_places.h"
 #include "state/state_image.h"
 
 namespace vexlorn {
@@ -19,6 +20,12 @@ enum class SaveCheck {
     Passed,      // every place that the save writes holds what was seen: the save goes on
     FileChanged, // someone else has written one of them since
     FileNotRead, // nothing of this file was read: what it holds there is unknown
+};
+
+struct FileCheck {
+    SaveCheck check = SaveCheck::Passed;
+    // FileChanged: the places that someone else wrote; FileNotRead: every place that the save writes.
+    SavedPlaces changed;
 };
 
 class KeptRegions {
@@ -35,10 +42,10 @@ class KeptRegions {
     void Keep(std::span<const std::uint8_t, kHeadSize> block, std::size_t had);
 
     // How the file, whose head now reads as `block` with its first `had` bytes there, stands
-    // against what was kept at the places that a save writes (the job flags only when it writes
-    // them). A place that the file no longer has is no change; a place that the file has now but
-    // did not have when it was read is one.
-    SaveCheck Compare(std::span<const std::uint8_t, kHeadSize> block, std::size_t had,
+    // against what was kept at the bytes that a save writes (the job flags only when it writes
+    // them): a change anywhere else is the file's own, which a save keeps. A byte that the file no
+    // longer has is no change; a byte that the file has now but did not have when it was read is one.
+    FileCheck Compare(std::span<const std::uint8_t, kHeadSize> block, std::size_t had,
                       bool writesJobFlags) const;
 
     // The head as kept, zeros where the file had no bytes; all zeros when nothing is known.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/load_save.h"
 
+#include "state/saved_places.h"
 #include "state/state_file.h"
 #include "state/state_head.h"
 
@@ -8,16 +9,18 @@ namespace vexlorn {
 namespace {
 
 // The load itself, for LoadState and for a save's read-back, which hold the document's Replacing.
-void ReadInto(StateDocument& document, const std::filesystem::path& path) {
+// Returns the head as read, zeros past the file's end. The document takes nothing of a read that
+// fails: it keeps the values that the window shows, all of them from one file.
+StateHead ReadInto(StateDocument& document, const std::filesystem::path& path) {
     document.NameFile(path);
     StateFile file(path, StateFile::Access::ReadWriteOrReadOnly);
-    document.ClearCharacters();
     // One read of the whole head: the window and the save's check show one moment of the file, even
     // while another program writes it.
     StateHead head{};
     const std::size_t had = file.Read(0, head);
     document.TakeHead(head, had);
     file.Close();
+    return head;
 }
 
 } // namespace
@@ -29,11 +32,13 @@ void LoadState(const std::filesystem::path& path, StateDocument& document) {
     ReadInto(document, path);
 }
 
-SaveCheck SaveState(StateDocument& document, IfFileChanged ifChanged) {
+SaveReport SaveState(StateDocument& document, IfFileChanged ifChanged) {
+    SaveReport report;
     if (!document.HasFile() || document.File().empty())
-        return SaveCheck::Passed;
+        return report;
     // The read-back names the same file, which leaves the document's path as it is: no copy is needed.
     const std::filesystem::path& path = document.File();
+    const bool allJobs = document.HaveAllJobs();
     // One block, read, given the values and written whole: a save cut short between two calls leaves
     // the old head of the file or the new one, never a mix of the two.
     StateHead head{};
@@ -41,11 +46,14 @@ SaveCheck SaveState(StateDocument& document, IfFileChanged ifChanged) {
         StateFile file(path, StateFile::Access::ReadWrite);
         const std::size_t had = file.Read(0, head);
         if (ifChanged == IfFileChanged::Stop) {
-            const SaveCheck check = document.Seen().Compare(head, had, document.HaveAllJobs());
-            if (check != SaveCheck::Passed)
-                return check;
+            const FileCheck check = document.Seen().Compare(head, had, allJobs);
+            if (check.check != SaveCheck::Passed) {
+                report.check = check.check;
+                report.changed = check.changed;
+                return report;
+            }
         }
-        PutValues(head, had, document.Values(), document.HaveAllJobs(), document.Seen().Bytes());
+        PutValues(head, had, document.Values(), allJobs, document.Seen().Bytes());
         file.Write(0, head);
         document.Wrote(head); // what the file now holds, even if the flush fails
         file.Flush();
@@ -53,7 +61,8 @@ SaveCheck SaveState(StateDocument& document, IfFileChanged ifChanged) {
     }
     const StateDocument::Replacing replacing(document);
     try {
-        ReadInto(document, path);
+        const StateHead readBack = ReadInto(document, path);
+        report.notAsWritten = PlacesDiffering(head, readBack, allJobs);
     } catch (const StateFileError& reload) {
         // Nothing was read back, but the file holds the block just written: the window and the
         // next save's check go by that, never by the zeros of a load that did not happen.
@@ -61,7 +70,7 @@ SaveCheck SaveState(StateDocument& document, IfFileChanged ifChanged) {
             document.TakeHead(head, kHeadSize);
         throw ReloadAfterSaveError(reload);
     }
-    return SaveCheck::Passed;
+    return report;
 }
 
 } // namespace vexlorn

@@ -65,9 +65,6 @@ class StateDocument {
 
     // What the file routines find. A Load chose `file`: nothing of it is known yet.
     void NameFile(const std::filesystem::path& file);
-    // The file was opened: the characters of the last file are gone before the read, so that a read
-    // that fails leaves zeros.
-    void ClearCharacters() { values_.Characters = {}; }
     // The file's head as read or as just written, of which the file had the first `had` bytes:
     // every value comes from it, and it is what the next save's check goes by.
     void TakeHead(const StateHead& head, std::size_t had);

@@ -37,7 +37,8 @@ int main(int argc, char* argv[]) {
     });
     QObject::connect(save, &QShortcut::activated, [&] {
         vexlorn::RefreshBrowserFile(chosen, [&](const vexlorn::BrowserAnswer&) {
-            if (vexlorn::SaveState(document, vexlorn::IfFileChanged::Overwrite) == vexlorn::SaveCheck::Passed)
+            if (vexlorn::SaveState(document, vexlorn::IfFileChanged::Overwrite).check ==
+                vexlorn::SaveCheck::Passed)
                 vexlorn::WriteBrowserFileInPlace(chosen, [](const vexlorn::BrowserAnswer&) {});
         });
     });

@@ -82,7 +82,7 @@ struct Editor {
     explicit Editor(fs::path file) : path(std::move(file)) {}
 
     void Load() { LoadState(path, document); }
-    SaveCheck Save(IfFileChanged ifChanged = IfFileChanged::Stop) { return SaveState(document, ifChanged); }
+    SaveReport Save(IfFileChanged ifChanged = IfFileChanged::Stop) { return SaveState(document, ifChanged); }
     // One edit of a character, the items, the money and the C points, as a player makes them.
     void Edit() {
         EditLevel(1);
@@ -105,8 +105,16 @@ struct ChangeCase {
     bool haveAllJobs;
     // What the other program does to the file between the load and the save.
     std::function<void(const fs::path&, Bytes&)> change;
-    bool stops;
+    // Where the save stops because the change is at a place that it writes; none: it goes on.
+    std::vector<SavedPlace> stopsAt;
 };
+
+SavedPlaces PlacesOf(const std::vector<SavedPlace>& list) {
+    SavedPlaces places;
+    for (SavedPlace place : list)
+        places.Add(place);
+    return places;
+}
 
 void PrintTo(const ChangeCase& c, std::ostream* out) {
     *out << c.name;
@@ -138,7 +146,7 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
     alone.Load();
     alone.Edit();
     alone.document.SetHaveAllJobs(c.haveAllJobs);
-    ASSERT_EQ(alone.Save(), SaveCheck::Passed);
+    ASSERT_EQ(alone.Save().check, SaveCheck::Passed);
     const Bytes ours = ReadFile(alone.path);
 
     c.change(path, bytes);
@@ -147,44 +155,101 @@ TEST_P(ChangedFileTest, StopsBeforeWritingOnlyWhereItWouldOverwriteAChange) {
     int heard = 0;
     editor.document.SetListener([&heard] { ++heard; });
 
-    const SaveCheck check = editor.Save();
+    const SaveReport report = editor.Save();
 
-    if (c.stops) {
-        ASSERT_EQ(check, SaveCheck::FileChanged);
+    if (!c.stopsAt.empty()) {
+        ASSERT_EQ(report.check, SaveCheck::FileChanged);
+        EXPECT_EQ(report.changed, PlacesOf(c.stopsAt)) << "the places that the question names";
         EXPECT_EQ(ReadIfThere(path), theirs) << "a save that stops writes nothing";
         EXPECT_EQ(editor.image(), edited);
         EXPECT_EQ(heard, 0) << "a save that stops changes nothing in the window";
-        EXPECT_EQ(editor.Save(), SaveCheck::FileChanged) << "stopping once must not hide the change";
+        EXPECT_EQ(editor.Save().check, SaveCheck::FileChanged) << "stopping once must not hide the change";
 
-        ASSERT_EQ(editor.Save(IfFileChanged::Overwrite), SaveCheck::Passed);
+        ASSERT_EQ(editor.Save(IfFileChanged::Overwrite).check, SaveCheck::Passed);
     } else {
-        ASSERT_EQ(check, SaveCheck::Passed);
+        ASSERT_EQ(report.check, SaveCheck::Passed);
+        EXPECT_TRUE(report.notAsWritten.None());
     }
     const Bytes saved = ReadFile(path);
     EXPECT_EQ(saved, Overwritten(theirs, ours, c.haveAllJobs));
     EXPECT_EQ(editor.image(), state_test::ImageOf(saved))
         << "after the save the document holds what the file holds";
-    EXPECT_EQ(editor.Save(), SaveCheck::Passed) << "a save keeps what it wrote for the next one";
+    EXPECT_EQ(editor.Save().check, SaveCheck::Passed) << "a save keeps what it wrote for the next one";
     EXPECT_EQ(ReadFile(path), saved);
 }
 
 const std::size_t kFull = kHeadSize + 88; // longer than the head that the editor knows
 
+using P = SavedPlace;
+// What another whole state changes, whose money the box shows as it is, as ours: everything else
+// that a save writes without "Have All Jobs".
+const std::vector<SavedPlace> kEveryPlaceButTheMoney = {P::Character1, P::Character2, P::Character3,
+                                                        P::Character4, P::Items,      P::CPoints};
+
+void Rewrite(const fs::path& path, Bytes& bytes, int character, std::string_view field) {
+    Rewrite(path, bytes, FieldAt(character, field));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedFileTest,
     ::
-        testing::Values(ChangeCase{"NoneAtAll", kFull, false, [](const fs::path&, Bytes&) {}, false},
-                        ChangeCase{"SameBytesWrittenAgain", kFull, false,
-                                   [](const fs::path& p, Bytes& b) { WriteFile(p, b); }, false},
-                        ChangeCase{"AnItem", kFull, false,
-                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kItemIds + 7); }, true},
-                        ChangeCase{"TheMoney", kFull, false,
-                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kMoney + 1); }, true},
-                        ChangeCase{
-                            "ACharactersHiddenByte", kFull, false,
-                            [](const fs::path& p, Bytes& b) { Rewrite(p, b, kCharacters + 2 * kRecord + 3); },
-                            true},
-                        ChangeCase{"OutsideTheRegionsOnly", kFull, false,
+        testing::Values(ChangeCase{"NoneAtAll", kFull, false, [](const fs::path&, Bytes&) {}, {}},
+                        ChangeCase{"SameBytesWrittenAgain",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) { WriteFile(p, b); },
+                                   {}},
+                        ChangeCase{"AnItem",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kItemIds + 7); },
+                                   {P::Items}},
+                        ChangeCase{"AnAmount",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kItemAmounts + 31); },
+                                   {P::Items}},
+                        ChangeCase{"TheMoney",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kMoney + 1); },
+                                   {P::Money}},
+                        ChangeCase{"TheCPoints",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kCPoints); },
+                                   {P::CPoints}},
+                        ChangeCase{"ACharactersLevel",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, 3, "Level"); },
+                                   {P::Character3}},
+                        ChangeCase{"TheLastCharactersGuard",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, 4, "GRDR"); },
+                                   {P::Character4}},
+                        // A save keeps what the file holds of a character where the window edits nothing: the
+                        // game's own progress there is no reason to ask.
+                        ChangeCase{"ACharactersExperience",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, 3, "ExpLow"); },
+                                   {}},
+                        ChangeCase{"ACharactersTextBytes",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) {
+                                       b.at(FieldAt(1, "Text06")) ^= 1;
+                                       b.at(FieldAt(2, "Text36") + 6) ^= 1;
+                                       b.at(FieldAt(4, "Text46") + 17) ^= 1;
+                                       b.at(FieldAt(2, "Reserved17")) ^= 1;
+                                       WriteFile(p, b);
+                                   },
+                                   {}},
+                        ChangeCase{"OutsideTheRegionsOnly",
+                                   kFull,
+                                   false,
                                    [](const fs::path& p, Bytes& b) {
                                        b.at(0) ^= 1;
                                        b.at(kJobFlags - 1) ^= 1;
@@ -192,56 +257,76 @@ INSTANTIATE_TEST_SUITE_P(
                                        b.at(kFull - 1) ^= 1;
                                        WriteFile(p, b);
                                    },
-                                   false},
-                        ChangeCase{"JobFlagsWhileHaveAllJobsIsChecked", kFull, true,
-                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kJobFlags + 1); }, true},
-                        ChangeCase{"JobFlagsWhileHaveAllJobsIsUnchecked", kFull, false,
-                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kJobFlags); }, false},
-                        ChangeCase{"Shortened", kFull, false,
+                                   {}},
+                        ChangeCase{"JobFlagsWhileHaveAllJobsIsChecked",
+                                   kFull,
+                                   true,
+                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kJobFlags + 1); },
+                                   {P::AllJobs}},
+                        ChangeCase{"JobFlagsWhileHaveAllJobsIsUnchecked",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes& b) { Rewrite(p, b, kJobFlags); },
+                                   {}},
+                        ChangeCase{"Shortened",
+                                   kFull,
+                                   false,
                                    [](const fs::path& p, Bytes& b) {
                                        b.resize(300);
                                        WriteFile(p, b);
                                    },
-                                   false},
-                        ChangeCase{"ShortenedAndChangedBeforeItsNewEnd", kFull, false,
+                                   {}},
+                        ChangeCase{"ShortenedAndChangedBeforeItsNewEnd",
+                                   kFull,
+                                   false,
                                    [](const fs::path& p, Bytes& b) {
                                        b.resize(300);
                                        Rewrite(p, b, kItemIds);
                                    },
-                                   true},
-                        ChangeCase{"EmptiedInPlace", kFull, false,
-                                   [](const fs::path& p, Bytes&) { WriteFile(p, {}); }, false},
-                        ChangeCase{"Deleted", kFull, false, [](const fs::path& p, Bytes&) { fs::remove(p); },
-                                   false},
+                                   {P::Items}},
+                        ChangeCase{"EmptiedInPlace",
+                                   kFull,
+                                   false,
+                                   [](const fs::path& p, Bytes&) { WriteFile(p, {}); },
+                                   {}},
+                        ChangeCase{
+                            "Deleted", kFull, false, [](const fs::path& p, Bytes&) { fs::remove(p); }, {}},
                         ChangeCase{"ReplacedThroughRenameByOtherBytes", kFull, false,
                                    [](const fs::path& p, Bytes&) {
                                        const fs::path next = p.parent_path() / "party.st0.new";
                                        WriteFile(next, StateBytes(kFull, 42));
                                        fs::rename(next, p);
                                    },
-                                   true},
-                        ChangeCase{"ReplacedThroughRenameWithTheSameRegions", kFull, false,
+                                   kEveryPlaceButTheMoney},
+                        ChangeCase{"ReplacedThroughRenameWithTheSameRegions",
+                                   kFull,
+                                   false,
                                    [](const fs::path& p, Bytes& b) {
                                        const fs::path next = p.parent_path() / "party.st0.new";
                                        b.at(3) ^= 0xFF;
                                        WriteFile(next, b);
                                        fs::rename(next, p);
                                    },
-                                   false},
-                        // What the short file did not have at the load, the other program has written since.
-                        ChangeCase{"FilledBeyondItsEndAtTheLoad", 300, false,
+                                   {}},
+                        // What the short file did not have at the load, the other program has written since:
+                        // the third character's record begins at byte 384 of the head.
+                        ChangeCase{"FilledBeyondItsEndAtTheLoad",
+                                   300,
+                                   false,
                                    [](const fs::path& p, Bytes& b) {
                                        const Bytes tail = RandomBytes(kFull - b.size(), 43);
                                        b.insert(b.end(), tail.begin(), tail.end());
                                        WriteFile(p, b);
                                    },
-                                   true},
-                        ChangeCase{"LengthenedWithZerosWhereItHadNone", 300, false,
+                                   {P::Character1, P::Character2, P::Character3, P::Character4}},
+                        ChangeCase{"LengthenedWithZerosWhereItHadNone",
+                                   300,
+                                   false,
                                    [](const fs::path& p, Bytes& b) {
                                        b.resize(kFull, 0);
                                        WriteFile(p, b);
                                    },
-                                   true}),
+                                   {P::Character1, P::Character2, P::Character3, P::Character4}}),
     [](const ::testing::TestParamInfo<ChangeCase>& named) { return std::string(named.param.name); });
 
 // Two editors on one file: the second save would undo the first one's edits, so it stops.
@@ -255,17 +340,47 @@ TEST(TwoEditorsOnOneFile, TheSecondSaveStops) {
     second.Load();
 
     first.EditLevel(2);
-    ASSERT_EQ(first.Save(), SaveCheck::Passed);
+    ASSERT_EQ(first.Save().check, SaveCheck::Passed);
     const Bytes firstSaved = ReadFile(path);
     second.EditLevel(3);
 
-    EXPECT_EQ(second.Save(), SaveCheck::FileChanged);
+    EXPECT_EQ(second.Save().check, SaveCheck::FileChanged);
     EXPECT_EQ(ReadFile(path), firstSaved);
 
-    ASSERT_EQ(second.Save(IfFileChanged::Overwrite), SaveCheck::Passed);
+    ASSERT_EQ(second.Save(IfFileChanged::Overwrite).check, SaveCheck::Passed);
     EXPECT_EQ(ReadFile(path)[kCharacters + kRecord + 1], StateBytes(kHeadSize, 44)[kCharacters + kRecord + 1])
         << "overwriting gives the second editor's values throughout";
-    EXPECT_EQ(first.Save(), SaveCheck::FileChanged) << "and now the first editor's save stops";
+    EXPECT_EQ(first.Save().check, SaveCheck::FileChanged) << "and now the first editor's save stops";
+}
+
+// Another program writes the file while the save goes to the disk: the read-back finds its values at
+// places that the save wrote. The save says where, the document holds what the file holds, and the
+// next save goes by that, as the window then shows it.
+TEST(WriterDuringTheSave, TheSaveSaysWhereTheFileHoldsOtherValues) {
+    TempFolder folder;
+    const fs::path path = folder.File("party.st0");
+    WriteFile(path, StateBytes(kFull, 48));
+    Editor editor(path);
+    editor.Load();
+    editor.Edit(); // money 4321
+    SaveReport report;
+    {
+        const state_test::BetweenFileSteps writer(state_test::AfterTheSavesWrite([&path] {
+            Bytes theirs = ReadFile(path);
+            PutLittleEndian32(theirs, kMoney, 200);
+            theirs.at(FieldAt(2, "ExpHigh")) ^= 0x10; // a place that the save never writes
+            WriteFile(path, theirs);
+        }));
+        report = editor.Save();
+    }
+    EXPECT_EQ(report.check, SaveCheck::Passed);
+    EXPECT_EQ(report.notAsWritten, PlacesOf({SavedPlace::Money}));
+    EXPECT_EQ(editor.document.Money(), 200) << "the document holds what the file holds";
+    EXPECT_EQ(editor.image(), state_test::ImageOf(ReadFile(path)));
+
+    const SaveReport next = editor.Save();
+    EXPECT_EQ(next.check, SaveCheck::Passed) << "the next save goes by what the read-back found";
+    EXPECT_TRUE(next.notAsWritten.None());
 }
 
 // How the editor comes to save into a file that it has not read: its load failed. The document
@@ -313,20 +428,20 @@ TEST_P(UnreadFileTest, SaveStopsUntilToldToOverwrite) {
     int heard = 0;
     editor.document.SetListener([&heard] { ++heard; });
 
-    EXPECT_EQ(editor.Save(), SaveCheck::FileNotRead);
+    EXPECT_EQ(editor.Save().check, SaveCheck::FileNotRead);
     EXPECT_EQ(ReadFile(path), bytes) << "a save that stops writes nothing";
     EXPECT_EQ(editor.image(), shown);
     EXPECT_EQ(heard, 0);
-    EXPECT_EQ(editor.Save(), SaveCheck::FileNotRead) << "stopping once does not make the file read";
+    EXPECT_EQ(editor.Save().check, SaveCheck::FileNotRead) << "stopping once does not make the file read";
 
-    ASSERT_EQ(editor.Save(IfFileChanged::Overwrite), SaveCheck::Passed);
+    ASSERT_EQ(editor.Save(IfFileChanged::Overwrite).check, SaveCheck::Passed);
     const Bytes saved = ReadFile(path);
     Bytes shownBytes(kHeadSize, 0);
     StateHead head{};
     PutValues(head, 0, shown, false, StateHead{});
     std::copy(head.begin(), head.end(), shownBytes.begin());
     EXPECT_EQ(saved, Overwritten(bytes, shownBytes, false)) << "overwriting writes the values shown";
-    EXPECT_EQ(editor.Save(), SaveCheck::Passed);
+    EXPECT_EQ(editor.Save().check, SaveCheck::Passed);
     EXPECT_EQ(ReadFile(path), saved);
 }
 
@@ -400,7 +515,7 @@ TEST_P(ReloadAfterSaveTest, FailureKeepsWhatWasWritten) {
 
     fs::remove(path);
     fs::rename(moved, path);
-    EXPECT_EQ(editor.Save(), SaveCheck::Passed) << "the file holds what the save wrote: no change";
+    EXPECT_EQ(editor.Save().check, SaveCheck::Passed) << "the file holds what the save wrote: no change";
     EXPECT_EQ(ReadFile(path), saved);
 }
 

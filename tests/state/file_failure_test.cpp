@@ -222,7 +222,8 @@ TEST(WriteFailure, FullDeviceFailsTheSaveWithItsReason) {
 }
 
 // The process's own memory opens like a file, but its first pages are never mapped: the
-// read itself fails, after the records were cleared, so none of the last file's bytes remain.
+// read itself fails, and the document keeps every value of the last file, so that the window shows
+// one file's values, not a mix of that file's and zeros.
 TEST(ReadFailure, UnmappedMemoryFailsTheLoadAtTheRead) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no file like /proc/self/mem that opens but fails its reads";
@@ -234,8 +235,7 @@ TEST(ReadFailure, UnmappedMemoryFailsTheLoadAtTheRead) {
     const Attempt load = RunOperation(Operation::Load, path, HeldImage());
 
     ExpectFailure(load, path, FileStep::Read, EIO);
-    EXPECT_EQ(load.image.Characters, StateImage{}.Characters);
-    EXPECT_EQ(load.image.ItemIds, HeldImage().ItemIds) << "nothing after the failed read may run";
+    EXPECT_EQ(load.image, HeldImage()) << "a failed read changes no value";
 }
 
 // Another program holds the file without sharing it, or locks the head of it, as Windows lets a program do:

@@ -50,7 +50,7 @@ class LoadSaveTest : public ::testing::Test {
     }
 
     void Load() { LoadState(path, document); }
-    void Save() { ASSERT_EQ(SaveState(document), SaveCheck::Passed); }
+    void Save() { ASSERT_EQ(SaveState(document).check, SaveCheck::Passed); }
     const StateImage& image() const { return document.Values(); }
     CharacterRecord Character(int number) const { return document.Character(number); }
 
@@ -69,7 +69,7 @@ TEST_F(LoadSaveTest, EmptyPathDoesNothingAtAll) {
     const auto workingFolder = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
     LoadState("", document);
-    EXPECT_EQ(SaveState(document), SaveCheck::Passed) << "a document with no file saves nothing";
+    EXPECT_EQ(SaveState(document).check, SaveCheck::Passed) << "a document with no file saves nothing";
     std::filesystem::current_path(workingFolder);
 
     EXPECT_EQ(heard, 0);

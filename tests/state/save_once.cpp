@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         document.SetCPoints(12);
         document.SetHaveAllJobs(true);
 
-        return SaveState(document) == SaveCheck::Passed ? 0 : 3;
+        return SaveState(document).check == SaveCheck::Passed ? 0 : 3;
     } catch (const StateFileError& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -161,7 +161,7 @@ inline Attempt RunOperation(Operation operation, const std::filesystem::path& pa
             LoadState(path, document);
         } else {
             document.NameFile(path);
-            if (SaveState(document, IfFileChanged::Overwrite) != SaveCheck::Passed)
+            if (SaveState(document, IfFileChanged::Overwrite).check != SaveCheck::Passed)
                 throw std::logic_error("a save told to overwrite stopped before writing");
         }
     } catch (const StateFileError& error) {

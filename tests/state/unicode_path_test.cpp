@@ -63,7 +63,7 @@ TEST_P(UnicodePathTest, ExistingFileLoadsSavesAndReloads) {
         third.Level = static_cast<std::uint8_t>(original[RecordAt(3) + kLevel] ^ 0xFF);
     });
     document.SetMoney(4321);
-    EXPECT_EQ(SaveState(document), SaveCheck::Passed);
+    EXPECT_EQ(SaveState(document).check, SaveCheck::Passed);
 
     Bytes expected = original;
     expected[RecordAt(3) + kLevel] ^= 0xFF;
@@ -86,7 +86,7 @@ TEST_P(UnicodePathTest, MissingFileIsCreatedUnderItsName) {
     EXPECT_EQ(document.Values(), StateImage{});
 
     document.SetCPoints(12);
-    EXPECT_EQ(SaveState(document), SaveCheck::Passed);
+    EXPECT_EQ(SaveState(document).check, SaveCheck::Passed);
 
     const Bytes saved = ReadFile(path);
     ASSERT_EQ(saved.size(), 512u);
