@@ -14,6 +14,7 @@
 #include <memory>
 #include <utility>
 
+#include "editor/input_hold.h"
 #include "state/state_file_error.h"
 
 // The functions below are JavaScript, which the formatter would break.
@@ -113,33 +114,6 @@ EM_JS(void, vexlorn_write_in_place, (const char* pathText, int id), {
 
 namespace vexlorn {
 namespace {
-
-// Holds back the player's keys and clicks while the page waits for the browser: a command started
-// meanwhile would find the file half chosen or half saved.
-class InputHold : public QObject {
-  public:
-    InputHold() { qApp->installEventFilter(this); }
-    ~InputHold() override { qApp->removeEventFilter(this); }
-    InputHold(const InputHold&) = delete;
-    InputHold& operator=(const InputHold&) = delete;
-
-  protected:
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
 
 // The calls that wait for their answer, by number.
 struct Waiting {

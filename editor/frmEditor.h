@@ -78,15 +78,17 @@ class frmEditor : public QMainWindow {
     void showWarning(const QString& title, const QString& text, QWidget* focusBefore);
     // Asks whether a save that stopped may write all the same: over what someone else wrote into
     // the file since the Load, or over a file that the editor could not read. `then` has the answer.
-    void askOverwrite(SaveCheck why, std::function<void(bool)> then);
+    void askOverwrite(const SaveReport& why, std::function<void(bool)> then);
     // One save: in a browser, first what the chosen file holds now; then the check, and the write when it
     // passes or `ifChanged` overrides it, or the question whether to write all the same.
     void trySave(IfFileChanged ifChanged, QWidget* focusBefore);
     void saveChecked(IfFileChanged ifChanged, QWidget* focusBefore);
-    // The check and the write. Returns the check, or nothing when the save failed, which a message says.
-    std::optional<SaveCheck> writeStateFile(IfFileChanged ifChanged, QWidget* focusBefore);
-    // After a save that passed its check: in a browser, the file goes back where the player keeps it.
-    void finishSave(QWidget* focusBefore);
+    // The check and the write. Returns what the save did and found, or nothing when it failed, which a
+    // message says.
+    std::optional<SaveReport> writeStateFile(IfFileChanged ifChanged, QWidget* focusBefore);
+    // After a save that passed its check: says whether the file holds what was written; in a browser, the
+    // file goes back where the player keeps it.
+    void finishSave(const SaveReport& report, QWidget* focusBefore);
     void sayFileSaved();
 #ifdef Q_OS_WASM
     // Puts a saved file back where the player keeps it; where it cannot go back in place, a message says

@@ -14,11 +14,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 
 #include "about/frmAbout.h"
 #include "editor/create_control.h"
+#include "editor/deliberate_answer.h"
 #include "editor/editor_controls.h"
 #include "editor/frmEditor.h"
+#include "editor/input_hold.h"
 #include "editor/keyboard_keeper.h"
 #include "editor/modal_answer.h"
 #include "editor/spoken_notice.h"
@@ -79,23 +82,63 @@ QString SaveFailureMessage(FileStep step) {
             "Could not flush the state file to the disk\n\"%1\":\n%2.\n\n"
             "The file may not be safely written. Your edits are kept: you can try Save again.");
     case FileStep::Close:
+        // The close comes after the write and the flush, which both succeeded.
         //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
         //: reason, in the system's words, on the next.
-        return frmEditor::tr("Could not close the state file\n\"%1\":\n%2.\n\n"
-                             "The file may be partly written. Your edits are kept: you can try Save again.");
+        return frmEditor::tr("Could not close the state file\n\"%1\"\nafter saving into it:\n%2.\n\n"
+                             "Your edits were written and flushed to the disk; the window still shows them.");
     }
     return {};
 }
 
-// A save on the disk whose reload failed: the window still shows what was saved.
-QString ReloadFailureMessage() {
+// A save on the disk whose reload failed: the window shows what the file holds.
+QString ReloadFailureMessage(FileStep step) {
+    if (step == FileStep::Close)
+        //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
+        //: reason, in the system's words, on the next.
+        return frmEditor::tr(
+            "Saved the state file\n\"%1\"\nand read it back, but could not close it:\n%2.\n\n"
+            "The window shows what the file holds.");
     //: Shown in a warning box. %1 is the state file's path, shown on a line of its own; %2 the system's
     //: reason, in the system's words, on the next.
     return frmEditor::tr("Saved the state file\n\"%1\",\nbut could not read it back:\n%2.\n\n"
                          "The window shows the values that were saved.");
 }
 
-// Why a save stopped to ask, and what it would write if the user goes on: %1 is the file.
+// The places that a save writes, one a line, as the player knows them: the characters by their tabs and
+// C Points as the game shows them, the rest in the window's own words.
+QString PlaceLines(const SavedPlaces& places) {
+    QStringList lines;
+    const char* const characterTabs[] = {"P.1", "P.2", "P.3", "P.4"};
+    for (int n = 0; n < kCharacterCount; ++n)
+        if (places.Has(static_cast<SavedPlace>(static_cast<int>(SavedPlace::Character1) + n)))
+            lines << QString::fromLatin1(characterTabs[n]);
+    if (places.Has(SavedPlace::Items))
+        //: Shown: a line of the list of what a save replaces or what another program wrote during a save: the
+        //: inventory, its 32 slots' items and amounts.
+        lines << frmEditor::tr("Items");
+    if (places.Has(SavedPlace::CPoints))
+        lines << QStringLiteral("C Points");
+    if (places.Has(SavedPlace::Money))
+        lines << QCoreApplication::translate("EditorLayout", "Money");
+    if (places.Has(SavedPlace::AllJobs))
+        lines << QCoreApplication::translate("EditorLayout", "Have all jobs");
+    for (QString& line : lines)
+        line.prepend(QStringLiteral("- "));
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A save whose read-back found another program's values where it wrote: %1 is the file, %2 the places.
+QString WrittenMeanwhileMessage() {
+    //: Shown in a warning box after a save. %1 is the state file's path, shown on a line of its own; %2 the
+    //: list of what the other program wrote, one line each (P.1 to P.4, Items, C Points, Money).
+    return frmEditor::tr("Saved the state file\n\"%1\",\nbut another program, such as the emulator, wrote "
+                         "to it during the save. The file now holds that program's values in:\n%2\n\n"
+                         "The window shows what the file holds; your edits there are not in it.");
+}
+
+// Why a save stopped to ask, and what it would write if the user goes on: %1 is the file, %2 what
+// Overwrite replaces.
 QString SaveQuestion(SaveCheck why) {
     if (why == SaveCheck::FileNotRead)
         //: Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file's path,
@@ -107,9 +150,13 @@ QString SaveQuestion(SaveCheck why) {
             "Saving writes the values shown here over whatever the file holds.");
     //: Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file's path, shown on
     //: a line of its own.
-    return frmEditor::tr("The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
-                         "such as the emulator, has written to it.\n\n"
-                         "Saving replaces those changes with the values shown here.");
+    //: %2 is the list of what the other program changed, one line each (P.1 to P.4, Items, C Points, Money,
+    //: Have all jobs).
+    return frmEditor::tr(
+        "The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
+        "such as the emulator, has written to it.\n\n"
+        "Overwrite replaces what it wrote in these values with the values shown here:\n%2\n\n"
+        "Everything else that it wrote is kept.");
 }
 
 // The chosen file's path as the system names it: no conversion through a code page can lose a
@@ -208,6 +255,7 @@ void frmEditor::loadStateFile() {
         if (fileName.isEmpty())
             return; // a cancelled choice changes nothing, not even the file that Save writes
         try {
+            const InputHold hold;
             const BusyPointer busy;
             LoadState(StatePath(fileName), document_); // the document's listener shows it, also when it fails
         } catch (const StateFileError& error) {
@@ -217,11 +265,12 @@ void frmEditor::loadStateFile() {
     });
 }
 
-void frmEditor::askOverwrite(SaveCheck why, std::function<void(bool)> then) {
+void frmEditor::askOverwrite(const SaveReport& why, std::function<void(bool)> then) {
+    QString text = SaveQuestion(why.check).arg(ShownPath(stateFileName()));
+    if (why.check == SaveCheck::FileChanged)
+        text = text.arg(PlaceLines(why.changed));
     //: Shown: the title of the save question and of the warning boxes after Save failed.
-    auto* question =
-        new QMessageBox(QMessageBox::Warning, tr("Save"), SaveQuestion(why).arg(ShownPath(stateFileName())),
-                        QMessageBox::NoButton, this);
+    auto* question = new QMessageBox(QMessageBox::Warning, tr("Save"), text, QMessageBox::NoButton, this);
     const QAbstractButton* overwrite = question->addButton(
         //: Shown: the save question's button that saves anyway (Cancel, beside it, is Qt's own); "&" marks
         //: its access key.
@@ -229,6 +278,7 @@ void frmEditor::askOverwrite(SaveCheck why, std::function<void(bool)> then) {
     question->addButton(QMessageBox::Cancel);
     question->setDefaultButton(QMessageBox::Cancel);
     question->setEscapeButton(QMessageBox::Cancel); // also what closing the box means
+    AnswerOnlyOnPurpose(question);
     AskModal(
         question,
         [question, overwrite, then = std::move(then)](int) { then(question->clickedButton() == overwrite); },
@@ -258,29 +308,31 @@ void frmEditor::trySave(IfFileChanged ifChanged, QWidget* focusBefore) {
 }
 
 void frmEditor::saveChecked(IfFileChanged ifChanged, QWidget* focusBefore) {
-    const std::optional<SaveCheck> check = writeStateFile(ifChanged, focusBefore);
-    if (!check)
+    const std::optional<SaveReport> report = writeStateFile(ifChanged, focusBefore);
+    if (!report)
         return;
-    if (*check == SaveCheck::Passed) {
-        finishSave(focusBefore);
+    if (report->check == SaveCheck::Passed) {
+        finishSave(*report, focusBefore);
         return;
     }
-    askOverwrite(*check, [this, focusBefore](bool overwrite) {
+    askOverwrite(*report, [this, focusBefore](bool overwrite) {
         returnFromDialog(focusBefore);
         if (overwrite)
             trySave(IfFileChanged::Overwrite, focusBefore);
     });
 }
 
-std::optional<SaveCheck> frmEditor::writeStateFile(IfFileChanged ifChanged, QWidget* focusBefore) {
+std::optional<SaveReport> frmEditor::writeStateFile(IfFileChanged ifChanged, QWidget* focusBefore) {
     // The read-back after the write replaces the document, and its listener shows every box again:
     // what the file holds, with anything that another program wrote meanwhile.
     try {
+        const InputHold hold;
         const BusyPointer busy;
         return SaveState(document_, ifChanged);
     } catch (const ReloadAfterSaveError& error) {
-        // The window shows what was saved, which is what the file holds.
-        showWarning(tr("Save"), Filled(ReloadFailureMessage(), stateFileName(), error), focusBefore);
+        // The window shows what the file holds: the values saved, or those read back.
+        showWarning(tr("Save"), Filled(ReloadFailureMessage(error.step()), stateFileName(), error),
+                    focusBefore);
     } catch (const StateFileError& error) {
         showWarning(tr("Save"), Filled(SaveFailureMessage(error.step()), stateFileName(), error),
                     focusBefore);
@@ -294,7 +346,15 @@ void frmEditor::sayFileSaved() {
     notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName()).fileName()));
 }
 
-void frmEditor::finishSave([[maybe_unused]] QWidget* focusBefore) {
+void frmEditor::finishSave(const SaveReport& report, QWidget* focusBefore) {
+    if (!report.notAsWritten.None()) {
+        // "Saved" would claim values that the file no longer holds.
+        showWarning(
+            tr("Save"),
+            WrittenMeanwhileMessage().arg(ShownPath(stateFileName()), PlaceLines(report.notAsWritten)),
+            focusBefore);
+        return;
+    }
 #ifdef Q_OS_WASM
     handBackSavedFile(focusBefore);
 #else

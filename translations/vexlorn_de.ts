@@ -407,19 +407,6 @@ The file may not be safely written. Your edits are kept: you can try Save again.
 Die Datei ist möglicherweise nicht zuverlässig auf dem Datenträger gespeichert. Ihre Änderungen bleiben erhalten: Sie können das Speichern noch einmal versuchen.</translation>
     </message>
     <message>
-        <source>Could not close the state file
-&quot;%1&quot;:
-%2.
-
-The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
-        <translation>Die Spielstanddatei konnte nicht geschlossen werden
-„%1“:
-%2.
-
-Die Datei wurde möglicherweise nur zum Teil geschrieben. Ihre Änderungen bleiben erhalten: Sie können das Speichern noch einmal versuchen.</translation>
-    </message>
-    <message>
         <source>Saved the state file
 &quot;%1&quot;,
 but could not read it back:
@@ -433,19 +420,6 @@ wurde gespeichert, konnte danach aber nicht erneut gelesen werden:
 %2.
 
 Das Fenster zeigt die gespeicherten Werte.</translation>
-    </message>
-    <message>
-        <source>The state file
-&quot;%1&quot;
-has changed on disk since it was loaded: another program, such as the emulator, has written to it.
-
-Saving replaces those changes with the values shown here.</source>
-        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
-        <translation>Die Spielstanddatei
-„%1“
-wurde seit dem Laden auf dem Datenträger geändert: Ein anderes Programm, etwa der Emulator, hat in die Datei geschrieben.
-
-Wenn Sie speichern, ersetzen die hier angezeigten Werte diese Änderungen.</translation>
     </message>
     <message>
         <source>Vexlorn could not read what the state file
@@ -511,6 +485,75 @@ The saved state file comes as a download of the same name instead. Put it in pla
 %2.
 
 Die gespeicherte Spielstanddatei kommt stattdessen als Download mit demselben Namen. Legen Sie sie anstelle der alten Datei in den Ordner, aus dem der Emulator seine Spielstände liest.</translation>
+    </message>
+    <message>
+        <source>Could not close the state file
+&quot;%1&quot;
+after saving into it:
+%2.
+
+Your edits were written and flushed to the disk; the window still shows them.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Die Spielstanddatei
+„%1“
+konnte nach dem Speichern nicht geschlossen werden:
+%2.
+
+Ihre Änderungen wurden geschrieben und endgültig auf den Datenträger übertragen; das Fenster zeigt sie weiterhin an.</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;
+and read it back, but could not close it:
+%2.
+
+The window shows what the file holds.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Die Spielstanddatei
+„%1“
+wurde gespeichert und erneut gelesen, konnte aber nicht geschlossen werden:
+%2.
+
+Das Fenster zeigt, was die Datei enthält.</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <extracomment>Shown: a line of the list of what a save replaces or what another program wrote during a save: the inventory, its 32 slots&apos; items and amounts.</extracomment>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;,
+but another program, such as the emulator, wrote to it during the save. The file now holds that program&apos;s values in:
+%2
+
+The window shows what the file holds; your edits there are not in it.</source>
+        <extracomment>Shown in a warning box after a save. %1 is the state file&apos;s path, shown on a line of its own; %2 the list of what the other program wrote, one line each (P.1 to P.4, Items, C Points, Money).</extracomment>
+        <translation>Die Spielstanddatei
+„%1“
+wurde gespeichert, aber ein anderes Programm, etwa der Emulator, hat während des Speicherns in die Datei geschrieben. Die Datei enthält jetzt die Werte dieses Programms für:
+%2
+
+Das Fenster zeigt, was die Datei enthält; Ihre Änderungen an diesen Werten stehen nicht in der Datei.</translation>
+    </message>
+    <message>
+        <source>The state file
+&quot;%1&quot;
+has changed on disk since it was loaded: another program, such as the emulator, has written to it.
+
+Overwrite replaces what it wrote in these values with the values shown here:
+%2
+
+Everything else that it wrote is kept.</source>
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own. %2 is the list of what the other program changed, one line each (P.1 to P.4, Items, C Points, Money, Have all jobs).</extracomment>
+        <translation>Die Spielstanddatei
+„%1“
+wurde seit dem Laden auf dem Datenträger geändert: Ein anderes Programm, etwa der Emulator, hat in die Datei geschrieben.
+
+„Überschreiben“ ersetzt in den folgenden Werten, was dieses Programm geschrieben hat, durch die hier angezeigten Werte:
+%2
+
+Alles andere, was das Programm geschrieben hat, bleibt erhalten.</translation>
     </message>
 </context>
 </TS>

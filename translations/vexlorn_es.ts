@@ -407,19 +407,6 @@ The file may not be safely written. Your edits are kept: you can try Save again.
 Puede que el archivo no haya quedado escrito de forma segura. Tus cambios siguen intactos: puedes volver a intentar guardar.</translation>
     </message>
     <message>
-        <source>Could not close the state file
-&quot;%1&quot;:
-%2.
-
-The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
-        <translation>No se pudo cerrar el estado guardado
-«%1»:
-%2.
-
-Puede que el archivo haya quedado escrito solo en parte. Tus cambios siguen intactos: puedes volver a intentar guardar.</translation>
-    </message>
-    <message>
         <source>Saved the state file
 &quot;%1&quot;,
 but could not read it back:
@@ -433,19 +420,6 @@ pero no se ha podido volver a leer:
 %2.
 
 La ventana muestra los valores que se guardaron.</translation>
-    </message>
-    <message>
-        <source>The state file
-&quot;%1&quot;
-has changed on disk since it was loaded: another program, such as the emulator, has written to it.
-
-Saving replaces those changes with the values shown here.</source>
-        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
-        <translation>El estado guardado
-«%1»
-ha cambiado en el disco desde que se cargó: otro programa, como el emulador, ha escrito en él.
-
-Si guardas, los valores que se muestran aquí reemplazarán esos cambios.</translation>
     </message>
     <message>
         <source>Vexlorn could not read what the state file
@@ -511,6 +485,75 @@ The saved state file comes as a download of the same name instead. Put it in pla
 %2.
 
 En su lugar, el estado guardado llega como una descarga con el mismo nombre. Ponla en lugar del archivo anterior, en la carpeta donde el emulador lee sus estados guardados.</translation>
+    </message>
+    <message>
+        <source>Could not close the state file
+&quot;%1&quot;
+after saving into it:
+%2.
+
+Your edits were written and flushed to the disk; the window still shows them.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>No se pudo cerrar el estado guardado
+«%1»
+después de guardar en él:
+%2.
+
+Tus cambios se han escrito y ya están guardados en el disco; la ventana los sigue mostrando.</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;
+and read it back, but could not close it:
+%2.
+
+The window shows what the file holds.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Se han escrito los cambios en el estado guardado
+«%1»
+y se ha vuelto a leer, pero no se ha podido cerrar:
+%2.
+
+La ventana muestra lo que contiene el archivo.</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <extracomment>Shown: a line of the list of what a save replaces or what another program wrote during a save: the inventory, its 32 slots&apos; items and amounts.</extracomment>
+        <translation>Objetos</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;,
+but another program, such as the emulator, wrote to it during the save. The file now holds that program&apos;s values in:
+%2
+
+The window shows what the file holds; your edits there are not in it.</source>
+        <extracomment>Shown in a warning box after a save. %1 is the state file&apos;s path, shown on a line of its own; %2 the list of what the other program wrote, one line each (P.1 to P.4, Items, C Points, Money).</extracomment>
+        <translation>Se han escrito los cambios en el estado guardado
+«%1»,
+pero otro programa, como el emulador, ha escrito en él mientras se guardaba. Ahora el archivo contiene los valores de ese programa en:
+%2
+
+La ventana muestra lo que contiene el archivo; tus cambios en esos valores no están en él.</translation>
+    </message>
+    <message>
+        <source>The state file
+&quot;%1&quot;
+has changed on disk since it was loaded: another program, such as the emulator, has written to it.
+
+Overwrite replaces what it wrote in these values with the values shown here:
+%2
+
+Everything else that it wrote is kept.</source>
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own. %2 is the list of what the other program changed, one line each (P.1 to P.4, Items, C Points, Money, Have all jobs).</extracomment>
+        <translation>El estado guardado
+«%1»
+ha cambiado en el disco desde que se cargó: otro programa, como el emulador, ha escrito en él.
+
+«Sobrescribir» reemplaza lo que ese programa escribió en estos valores por los valores que se muestran aquí:
+%2
+
+Todo lo demás que escribió se conserva.</translation>
     </message>
 </context>
 </TS>

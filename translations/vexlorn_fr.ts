@@ -407,19 +407,6 @@ The file may not be safely written. Your edits are kept: you can try Save again.
 Rien ne garantit que la sauvegarde soit bien écrite sur le disque. Vos modifications sont conservées&#xa0;: vous pouvez réessayer d&apos;enregistrer.</translation>
     </message>
     <message>
-        <source>Could not close the state file
-&quot;%1&quot;:
-%2.
-
-The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
-        <translation>Impossible de fermer la sauvegarde d&apos;état
-«&#xa0;%1&#xa0;»&#xa0;:
-%2.
-
-Il se peut que la sauvegarde n&apos;ait été écrite qu&apos;en partie. Vos modifications sont conservées&#xa0;: vous pouvez réessayer d&apos;enregistrer.</translation>
-    </message>
-    <message>
         <source>Saved the state file
 &quot;%1&quot;,
 but could not read it back:
@@ -433,19 +420,6 @@ a été enregistrée, mais n&apos;a pas pu être relue&#xa0;:
 %2.
 
 La fenêtre affiche les valeurs enregistrées.</translation>
-    </message>
-    <message>
-        <source>The state file
-&quot;%1&quot;
-has changed on disk since it was loaded: another program, such as the emulator, has written to it.
-
-Saving replaces those changes with the values shown here.</source>
-        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
-        <translation>La sauvegarde d&apos;état
-«&#xa0;%1&#xa0;»
-a été modifiée sur le disque depuis son chargement&#xa0;: un autre programme, l&apos;émulateur par exemple, y a écrit.
-
-Si vous enregistrez quand même, les valeurs affichées ici remplaceront ces changements.</translation>
     </message>
     <message>
         <source>Vexlorn could not read what the state file
@@ -511,6 +485,75 @@ The saved state file comes as a download of the same name instead. Put it in pla
 %2.
 
 La sauvegarde d&apos;état enregistrée vous est remise à la place en téléchargement, sous le même nom. Mettez-la à la place de l&apos;ancienne, dans le dossier où l&apos;émulateur lit ses sauvegardes d&apos;état.</translation>
+    </message>
+    <message>
+        <source>Could not close the state file
+&quot;%1&quot;
+after saving into it:
+%2.
+
+Your edits were written and flushed to the disk; the window still shows them.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossible de fermer la sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»
+après l&apos;enregistrement&#xa0;:
+%2.
+
+Vos modifications ont été écrites et bien enregistrées sur le disque&#xa0;; la fenêtre les affiche toujours.</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;
+and read it back, but could not close it:
+%2.
+
+The window shows what the file holds.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>La sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»
+a été enregistrée et relue, mais n&apos;a pas pu être fermée&#xa0;:
+%2.
+
+La fenêtre affiche le contenu du fichier.</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <extracomment>Shown: a line of the list of what a save replaces or what another program wrote during a save: the inventory, its 32 slots&apos; items and amounts.</extracomment>
+        <translation>Objets</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;,
+but another program, such as the emulator, wrote to it during the save. The file now holds that program&apos;s values in:
+%2
+
+The window shows what the file holds; your edits there are not in it.</source>
+        <extracomment>Shown in a warning box after a save. %1 is the state file&apos;s path, shown on a line of its own; %2 the list of what the other program wrote, one line each (P.1 to P.4, Items, C Points, Money).</extracomment>
+        <translation>La sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»
+a été enregistrée, mais un autre programme, l&apos;émulateur par exemple, y a écrit pendant l&apos;enregistrement. Le fichier contient maintenant les valeurs de ce programme pour&#xa0;:
+%2
+
+La fenêtre affiche le contenu du fichier&#xa0;; vos modifications de ces valeurs ne figurent pas dans le fichier.</translation>
+    </message>
+    <message>
+        <source>The state file
+&quot;%1&quot;
+has changed on disk since it was loaded: another program, such as the emulator, has written to it.
+
+Overwrite replaces what it wrote in these values with the values shown here:
+%2
+
+Everything else that it wrote is kept.</source>
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own. %2 is the list of what the other program changed, one line each (P.1 to P.4, Items, C Points, Money, Have all jobs).</extracomment>
+        <translation>La sauvegarde d&apos;état
+«&#xa0;%1&#xa0;»
+a été modifiée sur le disque depuis son chargement&#xa0;: un autre programme, l&apos;émulateur par exemple, y a écrit.
+
+Le bouton «&#xa0;Remplacer&#xa0;» substitue les valeurs affichées ici à ce que ce programme a écrit dans les valeurs suivantes&#xa0;:
+%2
+
+Tout ce que ce programme a écrit d&apos;autre est conservé.</translation>
     </message>
 </context>
 </TS>

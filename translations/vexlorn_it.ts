@@ -407,19 +407,6 @@ The file may not be safely written. Your edits are kept: you can try Save again.
 Non è garantito che il file sia stato scritto in modo sicuro. Le modifiche non sono andate perse: puoi riprovare a salvare.</translation>
     </message>
     <message>
-        <source>Could not close the state file
-&quot;%1&quot;:
-%2.
-
-The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
-        <translation>Impossibile chiudere il save state
-«%1»:
-%2.
-
-Il file potrebbe essere stato scritto solo in parte. Le modifiche non sono andate perse: puoi riprovare a salvare.</translation>
-    </message>
-    <message>
         <source>Saved the state file
 &quot;%1&quot;,
 but could not read it back:
@@ -433,19 +420,6 @@ ma non è stato possibile rileggerlo:
 %2.
 
 La finestra mostra i valori che sono stati salvati.</translation>
-    </message>
-    <message>
-        <source>The state file
-&quot;%1&quot;
-has changed on disk since it was loaded: another program, such as the emulator, has written to it.
-
-Saving replaces those changes with the values shown here.</source>
-        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
-        <translation>Il save state
-«%1»
-è cambiato sul disco da quando è stato caricato: un altro programma, per esempio l&apos;emulatore, lo ha modificato.
-
-Se salvi, i valori mostrati qui sostituiranno quelle modifiche.</translation>
     </message>
     <message>
         <source>Vexlorn could not read what the state file
@@ -511,6 +485,75 @@ The saved state file comes as a download of the same name instead. Put it in pla
 %2.
 
 Il save state aggiornato arriva invece come download con lo stesso nome. Mettilo al posto di quello vecchio, nella cartella da cui l&apos;emulatore legge i suoi save state.</translation>
+    </message>
+    <message>
+        <source>Could not close the state file
+&quot;%1&quot;
+after saving into it:
+%2.
+
+Your edits were written and flushed to the disk; the window still shows them.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Impossibile chiudere il save state
+«%1»
+dopo il salvataggio:
+%2.
+
+Le modifiche sono state scritte e salvate in modo sicuro su disco; la finestra continua a mostrarle.</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;
+and read it back, but could not close it:
+%2.
+
+The window shows what the file holds.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Il save state
+«%1»
+è stato salvato e riletto, ma non è stato possibile chiuderlo:
+%2.
+
+La finestra mostra il contenuto del file.</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <extracomment>Shown: a line of the list of what a save replaces or what another program wrote during a save: the inventory, its 32 slots&apos; items and amounts.</extracomment>
+        <translation>Oggetti</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;,
+but another program, such as the emulator, wrote to it during the save. The file now holds that program&apos;s values in:
+%2
+
+The window shows what the file holds; your edits there are not in it.</source>
+        <extracomment>Shown in a warning box after a save. %1 is the state file&apos;s path, shown on a line of its own; %2 the list of what the other program wrote, one line each (P.1 to P.4, Items, C Points, Money).</extracomment>
+        <translation>I valori sono stati scritti nel save state
+«%1»,
+ma durante il salvataggio un altro programma, per esempio l&apos;emulatore, lo ha modificato. Ora il file contiene i valori scritti da quel programma per:
+%2
+
+La finestra mostra il contenuto del file; le tue modifiche a questi valori non sono presenti nel file.</translation>
+    </message>
+    <message>
+        <source>The state file
+&quot;%1&quot;
+has changed on disk since it was loaded: another program, such as the emulator, has written to it.
+
+Overwrite replaces what it wrote in these values with the values shown here:
+%2
+
+Everything else that it wrote is kept.</source>
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own. %2 is the list of what the other program changed, one line each (P.1 to P.4, Items, C Points, Money, Have all jobs).</extracomment>
+        <translation>Il save state
+«%1»
+è cambiato sul disco da quando è stato caricato: un altro programma, per esempio l&apos;emulatore, lo ha modificato.
+
+Scegliendo «Sovrascrivi», quanto scritto da quel programma in questi valori viene sostituito dai valori mostrati qui:
+%2
+
+Tutte le altre modifiche fatte da quel programma vengono mantenute.</translation>
     </message>
 </context>
 </TS>

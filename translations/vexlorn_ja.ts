@@ -406,19 +406,6 @@ The file may not be safely written. Your edits are kept: you can try Save again.
 ファイルが正しく保存されていない可能性があります。編集内容はそのまま残っています。もう一度保存をお試しください。</translation>
     </message>
     <message>
-        <source>Could not close the state file
-&quot;%1&quot;:
-%2.
-
-The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
-        <translation>次のステートファイルを閉じられませんでした：
-「%1」
-理由：%2
-
-ファイルが途中までしか書き込まれていない可能性があります。編集内容はそのまま残っています。もう一度保存をお試しください。</translation>
-    </message>
-    <message>
         <source>Saved the state file
 &quot;%1&quot;,
 but could not read it back:
@@ -432,19 +419,6 @@ The window shows the values that were saved.</source>
 理由：%2
 
 ウィンドウには保存した値が表示されています。</translation>
-    </message>
-    <message>
-        <source>The state file
-&quot;%1&quot;
-has changed on disk since it was loaded: another program, such as the emulator, has written to it.
-
-Saving replaces those changes with the values shown here.</source>
-        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
-        <translation>次のステートファイルは、読み込んだ後にディスク上で変更されています：
-「%1」
-エミュレーターなど、別のプログラムがこのファイルに書き込みました。
-
-このまま保存すると、その変更はここに表示されている値で上書きされます。</translation>
     </message>
     <message>
         <source>Vexlorn could not read what the state file
@@ -510,6 +484,75 @@ The saved state file comes as a download of the same name instead. Put it in pla
 理由：%2
 
 代わりに、保存したステートファイルを同じ名前でダウンロードします。エミュレーターがステートファイルを読み込むフォルダーで、古いファイルと置き換えてください。</translation>
+    </message>
+    <message>
+        <source>Could not close the state file
+&quot;%1&quot;
+after saving into it:
+%2.
+
+Your edits were written and flushed to the disk; the window still shows them.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>次のステートファイルに保存しました：
+「%1」
+ただし、保存後にファイルを閉じられませんでした。
+理由：%2
+
+編集内容はファイルに書き込まれ、ディスクへ確実に保存されています。ウィンドウには引き続き編集内容が表示されています。</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;
+and read it back, but could not close it:
+%2.
+
+The window shows what the file holds.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>次のステートファイルを保存しました：
+「%1」
+保存した内容は読み込み直せましたが、ファイルを閉じられませんでした。
+理由：%2
+
+ウィンドウにはファイルの内容が表示されています。</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <extracomment>Shown: a line of the list of what a save replaces or what another program wrote during a save: the inventory, its 32 slots&apos; items and amounts.</extracomment>
+        <translation>道具</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;,
+but another program, such as the emulator, wrote to it during the save. The file now holds that program&apos;s values in:
+%2
+
+The window shows what the file holds; your edits there are not in it.</source>
+        <extracomment>Shown in a warning box after a save. %1 is the state file&apos;s path, shown on a line of its own; %2 the list of what the other program wrote, one line each (P.1 to P.4, Items, C Points, Money).</extracomment>
+        <translation>次のステートファイルを保存しました：
+「%1」
+ただし、保存中にエミュレーターなど別のプログラムがこのファイルに書き込みました。現在、次の値はそのプログラムが書き込んだものになっています：
+%2
+
+ウィンドウにはファイルの内容が表示されています。これらの値に対する編集内容はファイルに含まれていません。</translation>
+    </message>
+    <message>
+        <source>The state file
+&quot;%1&quot;
+has changed on disk since it was loaded: another program, such as the emulator, has written to it.
+
+Overwrite replaces what it wrote in these values with the values shown here:
+%2
+
+Everything else that it wrote is kept.</source>
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own. %2 is the list of what the other program changed, one line each (P.1 to P.4, Items, C Points, Money, Have all jobs).</extracomment>
+        <translation>次のステートファイルは、読み込んだ後にディスク上で変更されています：
+「%1」
+エミュレーターなど、別のプログラムがこのファイルに書き込みました。
+
+「上書き保存」を選ぶと、次の値については、そのプログラムが書き込んだ内容をここに表示されている値で置き換えます：
+%2
+
+それ以外にそのプログラムが書き込んだ内容は、そのまま残ります。</translation>
     </message>
 </context>
 </TS>

@@ -407,19 +407,6 @@ The file may not be safely written. Your edits are kept: you can try Save again.
 Não há garantia de que o arquivo tenha sido gravado corretamente. Suas alterações não foram perdidas: você pode tentar salvar de novo.</translation>
     </message>
     <message>
-        <source>Could not close the state file
-&quot;%1&quot;:
-%2.
-
-The file may be partly written. Your edits are kept: you can try Save again.</source>
-        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
-        <translation>Não foi possível fechar o save state
-“%1”:
-%2.
-
-O arquivo pode ter sido gravado só em parte. Suas alterações não foram perdidas: você pode tentar salvar de novo.</translation>
-    </message>
-    <message>
         <source>Saved the state file
 &quot;%1&quot;,
 but could not read it back:
@@ -433,19 +420,6 @@ foi salvo, mas não foi possível relê-lo:
 %2.
 
 A janela mostra os valores que foram salvos.</translation>
-    </message>
-    <message>
-        <source>The state file
-&quot;%1&quot;
-has changed on disk since it was loaded: another program, such as the emulator, has written to it.
-
-Saving replaces those changes with the values shown here.</source>
-        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own.</extracomment>
-        <translation>O save state
-“%1”
-foi modificado no disco desde que foi carregado: outro programa, como o emulador, gravou nele.
-
-Se você salvar, os valores mostrados aqui vão substituir essas alterações.</translation>
     </message>
     <message>
         <source>Vexlorn could not read what the state file
@@ -511,6 +485,75 @@ The saved state file comes as a download of the same name instead. Put it in pla
 %2.
 
 Em vez disso, o save state salvo vem como um download com o mesmo nome. Coloque-o no lugar do arquivo antigo, na pasta onde o emulador lê os save states.</translation>
+    </message>
+    <message>
+        <source>Could not close the state file
+&quot;%1&quot;
+after saving into it:
+%2.
+
+Your edits were written and flushed to the disk; the window still shows them.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>Não foi possível fechar o save state
+“%1”
+depois de salvar nele:
+%2.
+
+Suas alterações foram gravadas e a gravação no disco foi concluída; a janela continua mostrando essas alterações.</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;
+and read it back, but could not close it:
+%2.
+
+The window shows what the file holds.</source>
+        <extracomment>Shown in a warning box. %1 is the state file&apos;s path, shown on a line of its own; %2 the system&apos;s reason, in the system&apos;s words, on the next.</extracomment>
+        <translation>O save state
+“%1”
+foi salvo e relido, mas não foi possível fechá-lo:
+%2.
+
+A janela mostra o que o arquivo contém.</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <extracomment>Shown: a line of the list of what a save replaces or what another program wrote during a save: the inventory, its 32 slots&apos; items and amounts.</extracomment>
+        <translation>Itens</translation>
+    </message>
+    <message>
+        <source>Saved the state file
+&quot;%1&quot;,
+but another program, such as the emulator, wrote to it during the save. The file now holds that program&apos;s values in:
+%2
+
+The window shows what the file holds; your edits there are not in it.</source>
+        <extracomment>Shown in a warning box after a save. %1 is the state file&apos;s path, shown on a line of its own; %2 the list of what the other program wrote, one line each (P.1 to P.4, Items, C Points, Money).</extracomment>
+        <translation>O save state
+“%1”
+foi salvo, mas outro programa, como o emulador, gravou nele durante o salvamento. Agora o arquivo contém os valores desse programa em:
+%2
+
+A janela mostra o que o arquivo contém; suas alterações nesses valores não estão no arquivo.</translation>
+    </message>
+    <message>
+        <source>The state file
+&quot;%1&quot;
+has changed on disk since it was loaded: another program, such as the emulator, has written to it.
+
+Overwrite replaces what it wrote in these values with the values shown here:
+%2
+
+Everything else that it wrote is kept.</source>
+        <extracomment>Shown: the question before a save, answered Overwrite or Cancel. %1 is the state file&apos;s path, shown on a line of its own. %2 is the list of what the other program changed, one line each (P.1 to P.4, Items, C Points, Money, Have all jobs).</extracomment>
+        <translation>O save state
+“%1”
+foi modificado no disco desde que foi carregado: outro programa, como o emulador, gravou nele.
+
+“Sobrescrever” substitui o que esse programa gravou nestes valores pelos valores mostrados aqui:
+%2
+
+Tudo o que ele gravou fora desses valores é mantido.</translation>
     </message>
 </context>
 </TS>

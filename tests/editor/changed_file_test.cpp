@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "editor/spoken_notice.h"
 #include "editor_test_support.h"
 #include "test_support/between_file_steps.h"
 
@@ -213,21 +215,23 @@ class ChangedFileTest : public QObject {
 
     void theEmulatorsChangeIsReplacedOnlyWhenTheUserSaysSo_data() {
         QTest::addColumn<int>("change");
-        QTest::addColumn<bool>("asks");
+        QTest::addColumn<QString>("replaced"); // what the question names, one a line; empty: no question
 
-        QTest::newRow("no change") << int{Nothing} << false;
-        QTest::newRow("an item") << int{AnItem} << true;
-        QTest::newRow("the money") << int{TheMoney} << true;
-        QTest::newRow("a character's hidden byte") << int{AHiddenByte} << true;
-        QTest::newRow("bytes outside the regions only") << int{OutsideOnly} << false;
-        QTest::newRow("the file shortened") << int{Shortened} << false;
-        QTest::newRow("the file deleted") << int{Deleted} << false;
-        QTest::newRow("replaced through a rename") << int{ReplacedByRename} << true;
+        QTest::newRow("no change") << int{Nothing} << QString();
+        QTest::newRow("an item") << int{AnItem} << QStringLiteral("- Items");
+        QTest::newRow("the money") << int{TheMoney} << QStringLiteral("- Money");
+        QTest::newRow("a character's experience, which a save keeps") << int{AHiddenByte} << QString();
+        QTest::newRow("bytes outside the regions only") << int{OutsideOnly} << QString();
+        QTest::newRow("the file shortened") << int{Shortened} << QString();
+        QTest::newRow("the file deleted") << int{Deleted} << QString();
+        QTest::newRow("replaced through a rename")
+            << int{ReplacedByRename} << QStringLiteral("- P.1\n- P.2\n- P.3\n- P.4\n- Items\n- C Points");
     }
 
     void theEmulatorsChangeIsReplacedOnlyWhenTheUserSaysSo() {
         QFETCH(int, change);
-        QFETCH(bool, asks);
+        QFETCH(QString, replaced);
+        const bool asks = !replaced.isEmpty();
 
         const QByteArray loaded = StateBytes(0);
         auto editor = ShowEditor();
@@ -243,6 +247,9 @@ class ChangedFileTest : public QObject {
             const QString question = SaveAnswering(*editor, Escape);
             QVERIFY2(question.contains(kChangedOnDisk), qPrintable(question));
             QVERIFY2(question.contains(QDir::toNativeSeparators(path_)), qPrintable(question));
+            QVERIFY2(question.contains(QStringLiteral("with the values shown here:\n") + replaced +
+                                       QStringLiteral("\n\n")),
+                     qPrintable(question));
             QCOMPARE(ReadFile(path_), theirs);
             QCOMPARE(level->text(), QString::number(kEditedLevel));
             QTRY_COMPARE(QApplication::focusWidget(), level);
@@ -259,7 +266,7 @@ class ChangedFileTest : public QObject {
     }
 
     // A load that failed leaves the window with values that did not come from the file that Save now
-    // targets (the last file's, or zeros): Save asks before it writes them there, Cancel writes
+    // targets (all of them the last file's, or zeros): Save asks before it writes them there, Cancel writes
     // nothing, and Overwrite writes the values shown, and only those: what no box edits keeps the
     // file's bytes.
     void aSaveIntoAFileThatTheLoadCouldNotReadAsks_data() {
@@ -290,8 +297,6 @@ class ChangedFileTest : public QObject {
             PutByte(shown, CharacterByte(1, "Level"), kEditedLevel);
             PutLittleEndian(shown, kMoney, 4242, 4);
         }
-        if (failure == AtTheRead) // the records are cleared before the read
-            shown.replace(kRecords, 4 * kRecordSize, QByteArray(4 * kRecordSize, '\0'));
         QVERIFY(MakeUnreadable(static_cast<LoadFailure>(failure), path_));
         QString message;
         CloseMessageBox(&message);
@@ -373,29 +378,51 @@ class ChangedFileTest : public QObject {
         QCOMPARE(ReadFile(path_), saved);
     }
 
-    // Another program writes the file between the save's flush and its read-back: after the save every
-    // box, the character page's too, shows what the file holds, and the next save writes what is shown.
+    // Another program writes the file while the save goes to the disk: after the save every box, the
+    // character page's too, shows what the file holds, the window says where the file holds that program's
+    // values rather than "Saved", and the next save writes what is shown. Keys given during the save reach
+    // no box.
     void afterASaveEveryBoxShowsTheFile() {
         auto editor = ShowEditor();
         QVERIFY(LoadFixture(*editor, path_, StateBytes(0)));
         auto* job = Control<QLineEdit>(*editor, "txtJob");
         auto* level = Control<QLineEdit>(*editor, "txtLevel");
+        auto* notice = editor->findChild<SpokenNotice*>();
+        QVERIFY(notice != nullptr);
         TypeOver(job, QStringLiteral("99"));
+        TypeOver(Control<QLineEdit>(*editor, "txtMoney"), QStringLiteral("5000"));
         auto* slot = Control<QScrollBar>(*editor, "vsItem");
         slot->setValue(9);
+        level->setFocus();
+        QStringList messages;
         {
-            // Between the save's flush and its read-back.
-            const state_test::BetweenFileSteps write(state_test::AfterTheSavesWrite([this] {
+            // Between the save's flush and its read-back; the player types a digit meanwhile.
+            const state_test::BetweenFileSteps write(state_test::AfterTheSavesWrite([this, level] {
                 QByteArray bytes = ReadFile(path_);
                 PutByte(bytes, CharacterByte(1, "Job"), 200);
+                PutLittleEndian(bytes, kMoney, 765432, 4);
                 WriteFile(path_, bytes);
+                QCoreApplication::postEvent(
+                    level, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
             }));
-            QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
+            messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
         }
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("Saved the state file\n\"%1\",\nbut another program, such as "
+                                            "the emulator, wrote to it during the save. The file now "
+                                            "holds that program's values in:\n- P.1\n- Money\n\nThe "
+                                            "window shows what the file holds; your edits there are not "
+                                            "in it.")
+                                 .arg(Shown(path_))});
+        QVERIFY2(!notice->sentence().startsWith(QStringLiteral("Saved party")),
+                 qPrintable(notice->sentence()));
         QCOMPARE(job->text(), QStringLiteral("200"));
+        QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(), QStringLiteral("765432"));
+        QCOMPARE(level->text(), QString::number(ByteAt(ReadFile(path_), CharacterByte(1, "Level"))));
 
         TypeOver(level, QString::number(kEditedLevel));
         QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
+        QCOMPARE(notice->sentence(), QStringLiteral("Saved party.st0."));
         const QByteArray saved = ReadFile(path_);
         QCOMPARE(ByteAt(saved, CharacterByte(1, "Job")), 200);
         QCOMPARE(ByteAt(saved, CharacterByte(1, "Level")), kEditedLevel);

@@ -6,11 +6,14 @@
 #include <QDialogButtonBox>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QWindow>
+#include <algorithm>
 
 #include "editor_test_support.h"
 #include "language_rows.h"
@@ -79,7 +82,9 @@ class LanguageDialogsTest : public QObject {
     }
 
     // The question before a save replaces what another program wrote, with its buttons: the editor's
-    // Overwrite and Qt's Cancel, each with an access key of its own.
+    // Overwrite and Qt's Cancel, each with an access key of its own. It names what Overwrite replaces, and
+    // only a deliberate answer overwrites: a character typed as into a box (the access letter alone, or
+    // "&O17") answers nothing; Alt with the access letter does.
     void theChangedFileQuestionIsInTheLanguage_data() { AddLanguageRows(); }
     void theChangedFileQuestionIsInTheLanguage() {
         const RowLanguage language;
@@ -104,8 +109,10 @@ class LanguageDialogsTest : public QObject {
         const char* question =
             "The state file\n\"%1\"\nhas changed on disk since it was loaded: another program, "
             "such as the emulator, has written to it.\n\n"
-            "Saving replaces those changes with the values shown here.";
-        QCOMPARE(text, Editor(question).arg(Shown(path)));
+            "Overwrite replaces what it wrote in these values with the values shown here:\n%2\n\n"
+            "Everything else that it wrote is kept.";
+        const QString money = QStringLiteral("- ") + QCoreApplication::translate("EditorLayout", "Money");
+        QCOMPARE(text, Editor(question).arg(Shown(path), money));
         ExpectTranslated(language, Editor(question), question);
         QCOMPARE(title, Editor("Save"));
         QVERIFY(buttons.contains(Editor("&Overwrite")));
@@ -114,6 +121,44 @@ class LanguageDialogsTest : public QObject {
         ExpectTranslated(language, QtText("QPlatformTheme", "Cancel"), "Cancel");
         QVERIFY2(AccessKeysUnique(buttons), qPrintable(buttons.join(QLatin1Char(' '))));
         QCOMPARE(ReadFile(path), theirs); // Escape wrote nothing
+
+        const Qt::Key letter = QKeySequence::mnemonic(Editor("&Overwrite"))[0].key();
+        const int shownMoney = Control<QLineEdit>(*editor, "txtMoney")->text().toInt();
+        QString answered; // the first key that started to press a button
+        WhenModalAppears<QMessageBox>([&](QMessageBox* box) {
+            QWindow* window = box->windowHandle();
+            // A button that a key presses goes down at once and is clicked a moment later.
+            auto pressed = [box] {
+                const QList<QAbstractButton*> all = box->buttons();
+                return std::any_of(all.begin(), all.end(),
+                                   [](const QAbstractButton* b) { return b->isDown(); });
+            };
+            auto type = [&](Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& what) {
+                // As the system delivers keys: to the focused button, and on to the box.
+                QTest::keyClick(window, key, modifiers);
+                if (answered.isEmpty() && (pressed() || !box->isVisible()))
+                    answered = what;
+            };
+            for (const Qt::KeyboardModifiers modifiers :
+                 {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+                type(letter, modifiers, QStringLiteral("the access letter"));
+                for (char32_t typed = U'!'; typed <= U'~'; ++typed)
+                    type(static_cast<Qt::Key>(QChar::toUpper(typed)), modifiers, QString(QChar(typed)));
+            }
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("&O17o"));
+            if (answered.isEmpty() && (pressed() || !box->isVisible()))
+                answered = QStringLiteral("&O17o typed as into a box");
+            if (!answered.isEmpty() || ReadFile(path) != theirs) {
+                box->reject();
+                return;
+            }
+            QTest::keyClick(window, letter, Qt::AltModifier);
+            if (!QTest::qWaitFor([box] { return !box->isVisible(); }))
+                box->reject();
+        });
+        Trigger(*editor, "mnuFileSave");
+        QVERIFY2(answered.isEmpty(), qPrintable(QStringLiteral("answered by ") + answered));
+        QCOMPARE(ByteAt(ReadFile(path), kMoney), shownMoney & 0xFF); // Alt and the letter overwrote
     }
 
     // A load that fails says so in the row's language, under the command's name, with Qt's OK.

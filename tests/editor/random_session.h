@@ -352,6 +352,20 @@ class RandomSession {
                            });
     }
 
+    // Whether the file, as the save's read-back finds it, holds other values than `written` at a byte that
+    // the save wrote: a value that the window showed, or a character's ailments.
+    bool OtherValuesWhereWritten(const QByteArray& written, const Shown& shown) const {
+        const QByteArray wrote = Head(written);
+        const QByteArray after = Head(ReadFile(path_));
+        for (qsizetype at = 0; at < kHeadLength; ++at) {
+            const int number = static_cast<int>((at - kRecords) / kRecordSize) + 1;
+            const bool ailments = at >= kRecords && at == CharacterByte(number, "Ailments");
+            if ((shown.bytes[static_cast<std::size_t>(at)] || ailments) && wrote.at(at) != after.at(at))
+                return true;
+        }
+        return false;
+    }
+
     // The first property, for one save: `before` is the file as the save read it, just before its write,
     // `written` the file just after that write.
     void CheckWrite(const QByteArray& before, const QByteArray& written, const Shown& shown,
@@ -484,8 +498,16 @@ class RandomSession {
         Trigger(editor_, "mnuFileSave");
         StateFile::SetBeforeStep(nullptr);
 
-        if (!messages_.isEmpty()) {
+        // Another program's write during the flush, where the save wrote, is told in place of "Saved".
+        const bool theirsWhereWritten = written && OtherValuesWhereWritten(*written, shown);
+        const bool told = messages_.size() == 1 &&
+                          messages_.constFirst().contains(QStringLiteral("wrote to it during the save"));
+        if (!messages_.isEmpty() && !(told && theirsWhereWritten)) {
             Break(QStringLiteral("the save said: ") + messages_.join(QLatin1Char('\n')));
+            return;
+        }
+        if (theirsWhereWritten && !told) {
+            Break(QStringLiteral("the save said nothing of the values that another program wrote during it"));
             return;
         }
         if (!written) {
