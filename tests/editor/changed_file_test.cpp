@@ -15,6 +15,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "editor/spoken_notice.h"
@@ -376,6 +377,51 @@ class ChangedFileTest : public QObject {
         QVERIFY(QFile::rename(moved, path_));
         QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
         QCOMPARE(ReadFile(path_), saved);
+    }
+
+    // The close that ends a step fails after the step itself succeeded: the message says which step it
+    // ended, and what the file holds. The descriptor is closed behind the editor's back, so that its own
+    // close fails.
+    void aFailedCloseSaysWhichStepItEnded_data() {
+        QTest::addColumn<int>("closes"); // which close of the save fails: 1, the write's; 2, the read-back's
+        QTest::addColumn<QString>("message");
+        QTest::newRow("after the write and the flush")
+            << 1
+            << QStringLiteral("Could not close the state file\n\"%1\"\nafter saving into it:\nBad file "
+                              "descriptor.\n\nYour edits were written and flushed to the disk; the window "
+                              "still shows them.");
+        QTest::newRow("after the read-back")
+            << 2
+            << QStringLiteral("Saved the state file\n\"%1\"\nand read it back, but could not close it:\nBad "
+                              "file descriptor.\n\nThe window shows what the file holds.");
+    }
+    void aFailedCloseSaysWhichStepItEnded() {
+        QFETCH(int, closes);
+        QFETCH(QString, message);
+        SkipOnWindows("no /proc/self/fd to close a descriptor behind the editor's back");
+
+        auto editor = ShowEditor();
+        QVERIFY(LoadFixture(*editor, path_, StateBytes(0)));
+        TypeOver(Control<QLineEdit>(*editor, "txtMoney"), QStringLiteral("4242"));
+        const QString target = QFileInfo(path_).canonicalFilePath();
+        int seen = 0;
+        QStringList messages;
+        {
+            const state_test::BetweenFileSteps closer([&](FileStep step, const std::filesystem::path&) {
+                if (step != FileStep::Close || ++seen != closes)
+                    return;
+                const QDir descriptors(QStringLiteral("/proc/self/fd"));
+                for (const QString& name :
+                     descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+                    if (QFileInfo(descriptors.filePath(name)).symLinkTarget() == target)
+                        ::close(name.toInt());
+            });
+            messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
+        }
+        QCOMPARE(messages, QStringList{message.arg(Shown(path_))});
+        QCOMPARE(ByteAt(ReadFile(path_), kMoney), 4242 & 0xFF);
+        QCOMPARE(Control<QLineEdit>(*editor, "txtMoney")->text(), QStringLiteral("4242"));
+        QCOMPARE(SaveAnswering(*editor, NoQuestion), QString()); // what the save wrote is no change
     }
 
     // Another program writes the file while the save goes to the disk: after the save every box, the
