@@ -31,17 +31,17 @@
 
 #include "app/show_centred.h"
 #include "bench/bare_window.h"
-#include "editor/character_boxes.h"
 #include "editor/frmEditor.h"
 #include "editor/item_name_table.h"
 #include "state/character_record.h"
+#include "state/character_values.h"
 #include "state/state_image.h"
 
 namespace vexlorn::bench {
 namespace {
 
 constexpr int kTabs = kCharacterCount;
-constexpr int kPageTexts = static_cast<int>(kCharacterBoxCount) + 1; // the boxes and the experience
+constexpr int kPageTexts = static_cast<int>(kCharacterValueCount) + 1; // the boxes and the experience
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "window_bench: %s\n", what);
@@ -66,7 +66,7 @@ int AmountOf(int slot) {
     return (slot * 11 + 3) % 256;
 }
 int BoxValueOf(int character, std::size_t row) {
-    const bool hitPoints = kCharacterBoxes[row].limit > 255;
+    const bool hitPoints = kCharacterValues[row].limit > 255;
     return hitPoints ? 1000 * character + static_cast<int>(row) : 40 * character + static_cast<int>(row);
 }
 constexpr std::uint16_t ExperienceOf(int character) {
@@ -78,8 +78,8 @@ constexpr std::uint8_t AilmentsOf(int character) {
 
 CharacterRecord RecordOf(int character) {
     CharacterRecord record;
-    for (std::size_t row = 0; row < kCharacterBoxes.size(); ++row)
-        StoreRounded(record, kCharacterBoxes[row].field, BoxValueOf(character, row));
+    for (std::size_t row = 0; row < kCharacterValues.size(); ++row)
+        StoreRounded(record, kCharacterValues[row].field, BoxValueOf(character, row));
     record.ExpLow = ExperienceOf(character);
     record.Ailments = AilmentsOf(character);
     return record;
@@ -186,9 +186,9 @@ class BarePage {
             box = new QLineEdit(&panel_);
         QObject::connect(strip_, &QTabWidget::currentChanged, &panel_, [this](int index) {
             const int character = index + 1;
-            for (std::size_t row = 0; row < kCharacterBoxes.size(); ++row)
+            for (std::size_t row = 0; row < kCharacterValues.size(); ++row)
                 boxes_[row]->setText(QString::number(BoxValueOf(character, row)));
-            boxes_[kCharacterBoxes.size()]->setText(QString::number(ExperienceOf(character)));
+            boxes_[kCharacterValues.size()]->setText(QString::number(ExperienceOf(character)));
             ailments_->setChecked(AilmentsOf(character) == 0);
         });
         panel_.show();

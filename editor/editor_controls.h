@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "editor/character_boxes.h"
 #include "editor/control_map.h"
+#include "state/character_values.h"
 
 class QAction;
 class QCheckBox;
@@ -26,7 +26,7 @@ struct EditorControls {
     QTabWidget* tbsOptions = nullptr;
     QWidget* picOptions = nullptr;
     QGroupBox* Frame1 = nullptr;
-    std::array<QLineEdit*, kCharacterBoxCount> characterBoxes{}; // in the order of kCharacterBoxes
+    std::array<QLineEdit*, kCharacterValueCount> characterBoxes{}; // in the order of kCharacterValues
     QLineEdit* txtExp = nullptr;
     QCheckBox* chkAilments = nullptr;
     QLabel* lblItem = nullptr;

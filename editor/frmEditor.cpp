@@ -61,7 +61,7 @@ frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_uniqu
     connectHandlers();
     document_.SetListener([this] { showDocument(); });
     notice_ = new SpokenNotice(this);
-    SpeakChangingValues(*ui_, notice_);
+    slotSpoken_ = SpeakChangingValues(*ui_, notice_);
     keyboardKeeper_ = new KeyboardKeeper(this);
     buildTabOrder();
     ui_->tbsOptions->tabBar()->setFocus();
@@ -113,8 +113,9 @@ void frmEditor::buildControls() {
     ui_->tbsOptions = controls.Get<QTabWidget>("tbsOptions");
     ui_->picOptions = controls.Get<QWidget>("picOptions");
     ui_->Frame1 = controls.Get<QGroupBox>("Frame1");
-    for (std::size_t row = 0; row < kCharacterBoxes.size(); ++row)
-        ui_->characterBoxes[row] = controls.Get<QLineEdit>(kCharacterBoxes[row].box);
+    for (std::size_t row = 0; row < kCharacterValues.size(); ++row)
+        ui_->characterBoxes[row] = controls.Get<QLineEdit>(
+            qPrintable(QStringLiteral("txt") + QLatin1String(kCharacterValues[row].name)));
     ui_->txtExp = controls.Get<QLineEdit>("txtExp");
     ui_->chkAilments = controls.Get<QCheckBox>("chkAilments");
     ui_->lblItem = controls.Get<QLabel>("lblItem");
@@ -144,7 +145,7 @@ void frmEditor::showDocument() {
         ui_->vsItem->setValue(kFirstSlot);
     else
         showSlotValues();
-    // Each box's handler runs as it is filled and clamps a value beyond the box's range into it.
+    document_.BringPartyIntoRange();
     ui_->txtCPoints->setText(QString::number(document_.CPoints()));
     ui_->txtMoney->setText(QString::number(document_.Money()));
     ui_->chkJobs->setChecked(document_.HaveAllJobs());
@@ -193,18 +194,20 @@ void frmEditor::connectHandlers() {
     connect(ui_->mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connect(ui_->mnuFileAbout, &QAction::triggered, this, &frmEditor::showAbout);
 
+    // Showing a value stores nothing: each control stores on the player's own edit, which the
+    // toolkit tells apart from the window filling it.
     connect(ui_->tbsOptions, &QTabWidget::currentChanged, this, &frmEditor::fillCharacterPage);
-    connect(ui_->chkAilments, &QCheckBox::toggled, this, &frmEditor::storeAilments);
-    for (std::size_t row = 0; row < kCharacterBoxes.size(); ++row)
-        connect(ui_->characterBoxes[row], &QLineEdit::textChanged, this,
+    connect(ui_->chkAilments, &QCheckBox::clicked, this, &frmEditor::storeAilments);
+    for (std::size_t row = 0; row < kCharacterValues.size(); ++row)
+        connect(ui_->characterBoxes[row], &QLineEdit::textEdited, this,
                 [this, row] { storeCharacterBox(row); });
 
     connect(ui_->vsItem, &QScrollBar::valueChanged, this, &frmEditor::showSlot);
-    connect(ui_->cboItem, &QComboBox::currentIndexChanged, this, &frmEditor::storeSlotItem);
-    connect(ui_->txtAmount, &QLineEdit::textChanged, this, &frmEditor::storeSlotAmount);
-    connect(ui_->txtCPoints, &QLineEdit::textChanged, this, &frmEditor::storeCPoints);
-    connect(ui_->txtMoney, &QLineEdit::textChanged, this, &frmEditor::storeMoney);
-    connect(ui_->chkJobs, &QCheckBox::toggled, this, &frmEditor::storeHaveAllJobs);
+    connect(ui_->cboItem, &QComboBox::activated, this, &frmEditor::storeSlotItem);
+    connect(ui_->txtAmount, &QLineEdit::textEdited, this, &frmEditor::storeSlotAmount);
+    connect(ui_->txtCPoints, &QLineEdit::textEdited, this, &frmEditor::storeCPoints);
+    connect(ui_->txtMoney, &QLineEdit::textEdited, this, &frmEditor::storeMoney);
+    connect(ui_->chkJobs, &QCheckBox::clicked, this, &frmEditor::storeHaveAllJobs);
 }
 
 void frmEditor::buildTabOrder() {

@@ -47,9 +47,9 @@ class frmEditor : public QMainWindow {
     void fillCharacterPage();
     void showSlot(); // the slot that the scroller names, with its caption
 
-    // The boxes write into the document as the player edits them.
+    // The boxes write into the document as the player edits them, and only then.
     void storeAilments();
-    void storeCharacterBox(std::size_t row); // the change handler of every row of kCharacterBoxes
+    void storeCharacterBox(std::size_t row); // the edit handler of every row of kCharacterValues
     void storeSlotItem();
     void storeSlotAmount();
     void storeCPoints();
@@ -106,6 +106,7 @@ class frmEditor : public QMainWindow {
     frmAbout* about_ = nullptr;
     SpokenNotice* notice_ = nullptr; // what a screen reader is told that the window does not show
     KeyboardKeeper* keyboardKeeper_ = nullptr;
+    std::function<void()> slotSpoken_; // tells a screen reader of the slot once showSlot has filled it
 };
 
 } // namespace vexlorn

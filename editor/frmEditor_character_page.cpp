@@ -22,32 +22,18 @@ void frmEditor::fillCharacterPage() {
     if (!document_.HasFile())
         return; // nothing is loaded yet
     shownCharacter_ = static_cast<std::uint8_t>(ui_->tbsOptions->currentIndex() + 1);
-
-    // Each assignment runs that box's change handler, which stores the value shown back into
-    // the record; the clamp there brings hit points outside 0..9999 into range.
-    auto show = [this](std::size_t row) {
-        const CharacterRecord& record = document_.Character(shownCharacter_);
-        ui_->characterBoxes[row]->setText(
-            QString::fromStdString(ShownText(record, kCharacterBoxes[row].field)));
-    };
-    for (std::size_t row = 0; row < kBoxesBeforeExperience; ++row)
-        show(row);
-
+    document_.BringCharacterIntoRange(shownCharacter_);
     const CharacterRecord& record = document_.Character(shownCharacter_);
+    for (std::size_t row = 0; row < kCharacterValues.size(); ++row)
+        ui_->characterBoxes[row]->setText(
+            QString::fromStdString(ShownText(record, kCharacterValues[row].field)));
     ui_->txtExp->setText(QString::number(DecodeExperience(record.ExpLow, record.ExpHigh)));
-    {
-        // Showing the state must never change it: a record with ailments keeps its own value,
-        // whatever state the box had for the character shown before.
-        const QSignalBlocker quiet(ui_->chkAilments);
-        ui_->chkAilments->setChecked(record.Ailments == kAilmentsNone);
-    }
-
-    for (std::size_t row = kBoxesBeforeExperience; row < kCharacterBoxes.size(); ++row)
-        show(row);
+    // A record with ailments keeps its own value, whatever it is: the box shows only whether it has any.
+    ui_->chkAilments->setChecked(record.Ailments == kAilmentsNone);
 }
 
 void frmEditor::storeAilments() {
-    if (shownCharacter_ < 1 || shownCharacter_ > kCharacterCount)
+    if (shownCharacter_ < 1)
         return; // no record is shown yet
     const std::uint8_t ailments = ui_->chkAilments->isChecked() ? kAilmentsNone : kAilmentsSome;
     document_.EditCharacter(shownCharacter_,
@@ -55,12 +41,13 @@ void frmEditor::storeAilments() {
 }
 
 void frmEditor::storeCharacterBox(std::size_t row) {
-    const CharacterBox& box = kCharacterBoxes[row];
-    const double value = ClampBox(ui_->characterBoxes[row], box.limit);
-    if (shownCharacter_ < 1 || shownCharacter_ > kCharacterCount)
+    const CharacterValue& value = kCharacterValues[row];
+    const double typed = ClampBox(ui_->characterBoxes[row], value.limit);
+    if (shownCharacter_ < 1)
         return; // no record is shown yet
-    document_.EditCharacter(
-        shownCharacter_, [&box, value](CharacterRecord& record) { StoreRounded(record, box.field, value); });
+    document_.EditCharacter(shownCharacter_, [&value, typed](CharacterRecord& record) {
+        StoreRounded(record, value.field, typed);
+    });
 }
 
 } // namespace vexlorn

@@ -23,11 +23,10 @@ namespace vexlorn {
 void frmEditor::showSlot() {
     showSlotValues();
     ui_->lblItem->setText(SlotCaption(ui_->vsItem->value()));
+    slotSpoken_();
 }
 
 void frmEditor::showSlotValues() {
-    // The list's and the amount box's own handlers run nested and store the same values back,
-    // so walking the slots never changes the document. The slot is read anew at each step.
     ui_->cboItem->setCurrentIndex(document_.ItemId(ui_->vsItem->value()));
     ui_->txtAmount->setText(QString::number(document_.ItemAmount(ui_->vsItem->value())));
 }

@@ -18,9 +18,8 @@ void TakeAnyLength(QLineEdit* box);
 // passes over it never changes the entry; the wheel then goes on to the list's parents.
 void TakeWheelOnlyWithFocus(QComboBox* list);
 
-// Keeps the box's value inside 0..limit, rewriting its text only when it lies outside, and returns
-// the value of the text that it leaves in the box: what the box stores. A rewrite runs the box's
-// change handler again, nested; the new text is in range, so that run rewrites nothing further.
+// Keeps the value that the player typed into the box inside 0..limit, rewriting its text only when it
+// lies outside, and returns the value of the text that it leaves in the box: what the box stores.
 double ClampBox(QLineEdit* box, std::int32_t limit);
 
 } // namespace vexlorn

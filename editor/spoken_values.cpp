@@ -65,7 +65,7 @@ class DescribedOnFocus : public QObject {
 
 } // namespace
 
-void SpeakChangingValues(const EditorControls& ui, SpokenNotice* notice) {
+std::function<void()> SpeakChangingValues(const EditorControls& ui, SpokenNotice* notice) {
     // A list that is closed tells a screen reader no entry of its own (Qt 6.4 offers no selection
     // over the accessibility bus): its description says it. A change of a description is not
     // spoken (Qt 6.4 sends it without its text), so a change that the player makes in the list is
@@ -80,13 +80,13 @@ void SpeakChangingValues(const EditorControls& ui, SpokenNotice* notice) {
     auto* slot = new DescribedOnFocus(scroller, [slotLabel = ui.lblItem, list, amount = ui.txtAmount] {
         return SlotDescription(slotLabel, list, amount);
     });
-    QObject::connect(scroller, &QScrollBar::valueChanged, slot, [slot, notice] { slot->changed(notice); });
 
     // The experience box is greyed and never takes the keyboard; the level, beside it, says it.
     new DescribedOnFocus(ui.byName.Get<QLineEdit>("txtLevel"), [experience = ui.txtExp] {
         //: Spoken only: said of the Level box, after the level. %1 is the character's experience points.
         return QCoreApplication::translate("SpokenValues", "experience %1").arg(experience->text());
     });
+    return [slot, notice] { slot->changed(notice); };
 }
 
 } // namespace vexlorn

@@ -5,13 +5,16 @@
 // at once. The window looks the same.
 #pragma once
 
+#include <functional>
+
 namespace vexlorn {
 
 struct EditorControls;
 class SpokenNotice;
 
-// Connects after the window's own handlers, so that each description tells the state that they
-// leave.
-void SpeakChangingValues(const EditorControls& ui, SpokenNotice* notice);
+// Keeps the descriptions that screen readers read of the item list, the slot scroller and the level box.
+// Returns what the window calls once it has shown another slot, so that the slot's description tells
+// the item and amount that it shows.
+std::function<void()> SpeakChangingValues(const EditorControls& ui, SpokenNotice* notice);
 
 } // namespace vexlorn

@@ -127,8 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckLoad(before, path, document, heard);
     const StateImage loaded = document.Values();
 
-    // The window renders the load: its money box holds no more than its range, and gives that back.
-    document.SetMoney(std::clamp(document.Money(), 0, kMoneyLimit));
+    // The window renders the load, which brings what it shows into range.
+    document.BringPartyIntoRange();
     // Then the player changes one slot's amount and sets "Have All Jobs".
     edits.amount = static_cast<std::uint8_t>(kAmountLimit - document.ItemAmount(edits.slot));
     document.SetItemAmount(edits.slot, edits.amount);

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "state/state_document.h"
 
+#include <algorithm>
+
+#include "state/box_limits.h"
+#include "state/character_values.h"
+
 namespace vexlorn {
 
 void StateDocument::NameFile(const std::filesystem::path& file) {
@@ -14,6 +19,17 @@ void StateDocument::NameFile(const std::filesystem::path& file) {
 void StateDocument::TakeHead(const StateHead& head, std::size_t had) {
     values_ = ValuesIn(head);
     seen_.Keep(head, had);
+}
+
+void StateDocument::BringPartyIntoRange() {
+    values_.Money = std::clamp(values_.Money, 0, kMoneyLimit);
+    values_.CPoints = static_cast<std::uint8_t>(std::min<std::int32_t>(values_.CPoints, kCPointsLimit));
+    for (std::uint8_t& amount : values_.ItemAmounts)
+        amount = static_cast<std::uint8_t>(std::min<std::int32_t>(amount, kAmountLimit));
+}
+
+void StateDocument::BringCharacterIntoRange(int number) {
+    BringIntoRange(values_.character(number));
 }
 
 } // namespace vexlorn

@@ -38,6 +38,13 @@ class StateDocument {
     // Whether a save makes every job available; kept across loads, as its box is.
     bool HaveAllJobs() const { return haveAllJobs_; }
 
+    // The window shows every value inside its box's range, and a save writes what the window shows: so
+    // the document brings a value into range as the window comes to show it. The party's values at
+    // every load and save (the window shows them then), a character's values when the page shows that
+    // character; a character that was never shown keeps its values as the file has them.
+    void BringPartyIntoRange();
+    void BringCharacterIntoRange(int number);
+
     // The player's edits, as the window's boxes take them.
     // Runs `edit` on the record of character `number` (1..4), in place.
     template <typename Edit> void EditCharacter(int number, Edit&& edit) { edit(values_.character(number)); }

@@ -181,26 +181,33 @@ class CharacterPageTest : public QObject {
         }
     }
 
-    void pageFillSetsTheControlsInOrder() {
+    // Showing a character sets each box once, to the value in its range: no box is rewritten by a
+    // handler of its own, so no observer depends on the order in which they run.
+    void pageFillSetsEachBoxOnce() {
+        QByteArray bytes = PatternedState();
+        PutLittleEndian(bytes, CharacterByte(2, OffsetOf("HPL")), 12000, 2); // shown as 9999
         auto editor = ShowEditor();
-        QVERIFY(Load(*editor, PatternedState()));
+        QVERIFY(Load(*editor, bytes));
 
         // Every field differs between the first two records, so each box changes exactly once.
-        // The ailment box is set with its signals blocked, so it is not heard here.
-        QStringList order;
+        QStringList changes;
         for (const char* name : kPageControls) {
             if (auto* edit = editor->findChild<QLineEdit*>(QString::fromLatin1(name)))
-                connect(edit, &QLineEdit::textChanged, this,
-                        [&order, name] { order << QString::fromLatin1(name); });
+                connect(edit, &QLineEdit::textChanged, this, [&changes, name](const QString& text) {
+                    changes << QString::fromLatin1(name) + QLatin1Char('=') + text;
+                });
         }
         ClickTab(*editor, 2);
 
         QStringList expected;
         for (const char* name : kPageControls) {
-            if (QLatin1String(name) != QLatin1String("chkAilments"))
-                expected << QString::fromLatin1(name);
+            if (auto* edit = editor->findChild<QLineEdit*>(QString::fromLatin1(name)))
+                expected << QString::fromLatin1(name) + QLatin1Char('=') + edit->text();
         }
-        QCOMPARE(order, expected);
+        QVERIFY2(expected.contains(QStringLiteral("txtHPL=9999")), qPrintable(expected.join(' ')));
+        changes.sort();
+        expected.sort();
+        QCOMPARE(changes, expected);
     }
 
     void typingStoresIntoItsOwnFieldOnly_data() {
@@ -328,28 +335,25 @@ class CharacterPageTest : public QObject {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("held"); // the 16 bits in the file
-        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("stored");
 
-        QTest::newRow("HPL 0xFFFF") << "txtHPL" << OffsetOf("HPL") << 0xFFFF << QStringList{"-1", "0"} << 0;
-        QTest::newRow("HPL 0x8000") << "txtHPL" << OffsetOf("HPL") << 0x8000 << QStringList{"-32768", "0"}
-                                    << 0;
-        QTest::newRow("HPR 0xFFFF") << "txtHPR" << OffsetOf("HPR") << 0xFFFF << QStringList{"-1", "0"} << 0;
-        QTest::newRow("HPR 0x8001") << "txtHPR" << OffsetOf("HPR") << 0x8001 << QStringList{"-32767", "0"}
-                                    << 0;
-        QTest::newRow("HPL 10000") << "txtHPL" << OffsetOf("HPL") << 10000 << QStringList{"10000", "9999"}
-                                   << 9999;
-        QTest::newRow("HPR 32767") << "txtHPR" << OffsetOf("HPR") << 32767 << QStringList{"32767", "9999"}
-                                   << 9999;
-        QTest::newRow("HPL 9999 kept") << "txtHPL" << OffsetOf("HPL") << 9999 << QStringList{"9999"} << 9999;
-        QTest::newRow("HPR 0 kept") << "txtHPR" << OffsetOf("HPR") << 0 << QStringList{"0"} << 0;
+        QTest::newRow("HPL 0xFFFF") << "txtHPL" << OffsetOf("HPL") << 0xFFFF << "0" << 0;
+        QTest::newRow("HPL 0x8000") << "txtHPL" << OffsetOf("HPL") << 0x8000 << "0" << 0;
+        QTest::newRow("HPR 0xFFFF") << "txtHPR" << OffsetOf("HPR") << 0xFFFF << "0" << 0;
+        QTest::newRow("HPR 0x8001") << "txtHPR" << OffsetOf("HPR") << 0x8001 << "0" << 0;
+        QTest::newRow("HPL 10000") << "txtHPL" << OffsetOf("HPL") << 10000 << "9999" << 9999;
+        QTest::newRow("HPR 32767") << "txtHPR" << OffsetOf("HPR") << 32767 << "9999" << 9999;
+        QTest::newRow("HPL 9999 kept") << "txtHPL" << OffsetOf("HPL") << 9999 << "9999" << 9999;
+        QTest::newRow("HPR 0 kept") << "txtHPR" << OffsetOf("HPR") << 0 << "0" << 0;
     }
 
+    // A character's hit points outside 0..9999 are shown in range, once, and a save writes them so.
     void viewingBringsHitPointsIntoRange() {
         QFETCH(QString, control);
         QFETCH(int, offset);
         QFETCH(int, held);
-        QFETCH(QStringList, texts);
+        QFETCH(QString, text);
         QFETCH(int, stored);
 
         constexpr int kCharacter = 2;
@@ -362,16 +366,8 @@ class CharacterPageTest : public QObject {
 
         QSignalSpy shown(edit, &QLineEdit::textChanged);
         ClickTab(*editor, kCharacter);
-        // The clamp rewrites the box from inside the handler of the first text, so observers
-        // connected after that handler get the rewrite first: compare the texts, not their order.
-        QStringList seen;
-        for (const QList<QVariant>& arguments : shown)
-            seen << arguments.at(0).toString();
-        seen.sort();
-        QStringList expectedTexts = texts;
-        expectedTexts.sort();
-        QCOMPARE(seen, expectedTexts);
-        QCOMPARE(edit->text(), texts.last());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), text);
 
         QByteArray expected = RecordsOf(bytes);
         PutFieldIn(expected, kCharacter, offset, stored, 2);

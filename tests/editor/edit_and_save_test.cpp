@@ -87,20 +87,20 @@ class EditAndSaveTest : public QObject {
         PutByte(expected, CharacterByte(4, kAilments), hadNone ? 128 : 0);
 
         ScrollTo(Control<QScrollBar>(editor, "vsItem"), 5);
-        Control<QComboBox>(editor, "cboItem")->setCurrentIndex(42);
+        ChooseEntry(Control<QComboBox>(editor, "cboItem"), 42);
         TypeOver(Control<QLineEdit>(editor, "txtAmount"), QStringLiteral("17"));
         PutByte(expected, kItemIds + 4, 42);
         PutByte(expected, kItemAmounts + 4, 17);
 
         Control<QScrollBar>(editor, "vsItem")->setValue(32);
-        Control<QComboBox>(editor, "cboItem")->setCurrentIndex(255);
+        ChooseEntry(Control<QComboBox>(editor, "cboItem"), 255);
         TypeOver(Control<QLineEdit>(editor, "txtAmount"), QStringLiteral("300"));
         QCOMPARE(Control<QLineEdit>(editor, "txtAmount")->text(), QStringLiteral("255"));
         PutByte(expected, kItemIds + 31, 255);
         PutByte(expected, kItemAmounts + 31, 255);
 
         ScrollTo(Control<QScrollBar>(editor, "vsItem"), 1);
-        Control<QComboBox>(editor, "cboItem")->setCurrentIndex(0);
+        ChooseEntry(Control<QComboBox>(editor, "cboItem"), 0);
         TypeOver(Control<QLineEdit>(editor, "txtAmount"), QString());
         PutByte(expected, kItemIds, 0);
         PutByte(expected, kItemAmounts, 0);

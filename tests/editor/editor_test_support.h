@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -319,6 +320,12 @@ inline void TypeOver(QLineEdit* edit, const QString& text) {
         QTest::keyClick(edit, Qt::Key_Backspace);
     else
         QTest::keyClicks(edit, text);
+}
+
+// Chooses the list's entry `index` as a player does from the keyboard, an arrow key a step.
+inline void ChooseEntry(QComboBox* list, int index) {
+    for (int step = 0; step < list->count() && list->currentIndex() != index; ++step)
+        QTest::keyClick(list, list->currentIndex() < index ? Qt::Key_Down : Qt::Key_Up);
 }
 
 // Replaces the box's text by pasting `text` from the clipboard, as a user selects all and pastes.

@@ -64,7 +64,7 @@ void MakeEdits(frmEditor& editor) {
     TypeOver(Control<QLineEdit>(editor, "txtHPR"), QStringLiteral("4321"));
     ClickTab(editor, 1);
     Control<QScrollBar>(editor, "vsItem")->setValue(kEditedSlot);
-    Control<QComboBox>(editor, "cboItem")->setCurrentIndex(42);
+    ChooseEntry(Control<QComboBox>(editor, "cboItem"), 42);
     TypeOver(Control<QLineEdit>(editor, "txtAmount"), QStringLiteral("17"));
     TypeOver(Control<QLineEdit>(editor, "txtMoney"), QStringLiteral("4242"));
     TypeOver(Control<QLineEdit>(editor, "txtCPoints"), QStringLiteral("200"));

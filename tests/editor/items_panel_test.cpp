@@ -206,7 +206,7 @@ class ItemsPanelTest : public QObject {
         Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
         QVERIFY(FixtureItem(kSlot) != entry);
 
-        Control<QComboBox>(*editor, "cboItem")->setCurrentIndex(entry);
+        ChooseEntry(Control<QComboBox>(*editor, "cboItem"), entry);
         QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentText(), text);
         CheckSaved(Saved(*editor), WithItem(kSlot, entry));
 
@@ -236,7 +236,7 @@ class ItemsPanelTest : public QObject {
         QCOMPARE(Control<QComboBox>(*editor, "cboItem")->count(), kItemCount);
 
         for (int id = 0; id < kItemCount; ++id) {
-            Control<QComboBox>(*editor, "cboItem")->setCurrentIndex(id);
+            ChooseEntry(Control<QComboBox>(*editor, "cboItem"), id);
             QVERIFY2(Control<QComboBox>(*editor, "cboItem")
                          ->currentText()
                          .startsWith(QString::number(id) + QLatin1Char('-')),
@@ -247,7 +247,7 @@ class ItemsPanelTest : public QObject {
         // Each entry chosen in turn is what the slot holds: scrolling away and back shows it.
         Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
         for (int id = 0; id < kItemCount; ++id) {
-            Control<QComboBox>(*editor, "cboItem")->setCurrentIndex(id);
+            ChooseEntry(Control<QComboBox>(*editor, "cboItem"), id);
             Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot + 1);
             Control<QScrollBar>(*editor, "vsItem")->setValue(kSlot);
             QCOMPARE(Control<QComboBox>(*editor, "cboItem")->currentIndex(), id);

@@ -119,8 +119,8 @@ class MenuCommandsTest : public QObject {
     void cancellingALaterLoadKeepsEditsAndTheFileThatSaveWrites() {
         const QString first = fixture(QStringLiteral("first.st0"), SampleState());
         LoadThroughDialog(*editor_, first);
-        Control<QLineEdit>(*editor_, "txtLevel")->setText(QStringLiteral("99"));
-        Control<QLineEdit>(*editor_, "txtMoney")->setText(QStringLiteral("500"));
+        TypeOver(Control<QLineEdit>(*editor_, "txtLevel"), QStringLiteral("99"));
+        TypeOver(Control<QLineEdit>(*editor_, "txtMoney"), QStringLiteral("500"));
 
         fixture(QStringLiteral("second.st0"), SampleState(3));
         CancelFileDialog();
@@ -154,8 +154,8 @@ class MenuCommandsTest : public QObject {
         const QString path = fixture(QStringLiteral("save.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
         QSignalSpy dialogRuns(Control<QFileDialog>(*editor_, "OSdlg"), &QDialog::finished);
-        Control<QLineEdit>(*editor_, "txtMoney")->setText(QStringLiteral(" 2 5"));
-        Control<QLineEdit>(*editor_, "txtCPoints")->setText(QStringLiteral("254.5"));
+        TypeOver(Control<QLineEdit>(*editor_, "txtMoney"), QStringLiteral(" 2 5"));
+        TypeOver(Control<QLineEdit>(*editor_, "txtCPoints"), QStringLiteral("254.5"));
         Control<QScrollBar>(*editor_, "vsItem")->setValue(9);
 
         QTest::keySequence(editor_->windowHandle(), QKeySequence(QStringLiteral("Ctrl+S")));
@@ -175,8 +175,8 @@ class MenuCommandsTest : public QObject {
     void aFailingSaveSaysWhyAndKeepsTheTypedValues() {
         const QString path = fixture(QStringLiteral("locked.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
-        Control<QLineEdit>(*editor_, "txtLevel")->setText(QStringLiteral("77"));
-        Control<QLineEdit>(*editor_, "txtMoney")->setText(QStringLiteral("4242"));
+        TypeOver(Control<QLineEdit>(*editor_, "txtLevel"), QStringLiteral("77"));
+        TypeOver(Control<QLineEdit>(*editor_, "txtMoney"), QStringLiteral("4242"));
         SkipOnWindows("chattr is Linux's, and Wine run as root writes through Windows' read-only attribute");
         if (!SetImmutable(path, true))
             QSKIP("chattr +i is not available on this file system, so no file here refuses writes to root");
@@ -288,7 +288,7 @@ class MenuCommandsTest : public QObject {
     void loadingTheSameFileAgainDiscardsUnsavedEdits() {
         const QString path = fixture(QStringLiteral("again.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
-        Control<QLineEdit>(*editor_, "txtJob")->setText(QStringLiteral("200"));
+        TypeOver(Control<QLineEdit>(*editor_, "txtJob"), QStringLiteral("200"));
         LoadThroughDialog(*editor_, path);
         QCOMPARE(Control<QLineEdit>(*editor_, "txtJob")->text(), QStringLiteral("1"));
         QCOMPARE(SaveAndReadBack(*editor_, path), SampleState());
@@ -297,7 +297,7 @@ class MenuCommandsTest : public QObject {
     void exitClosesTheWindowWithoutSaving() {
         const QString path = fixture(QStringLiteral("exit.st0"), SampleState());
         LoadThroughDialog(*editor_, path);
-        Control<QLineEdit>(*editor_, "txtJob")->setText(QStringLiteral("200"));
+        TypeOver(Control<QLineEdit>(*editor_, "txtJob"), QStringLiteral("200"));
         Trigger(*editor_, "mnuFileExit");
         QVERIFY(!editor_->isVisible());
         QCOMPARE(ReadFile(path), SampleState());

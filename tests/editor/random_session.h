@@ -257,7 +257,7 @@ class RandomSession {
             return;
         const int item = static_cast<int>(Pick(256));
         Log(QStringLiteral("choose item %1").arg(item));
-        Control<QComboBox>(editor_, "cboItem")->setCurrentIndex(item);
+        ChooseEntry(Control<QComboBox>(editor_, "cboItem"), item);
     }
 
     void ClickACheckBox() {

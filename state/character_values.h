@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 23 numeric boxes of the character page: which record field each edits, with which limit
-// and which conversion. One handler body serves every row.
+// The 23 numeric values of a character that the window shows in boxes of their own and the player edits:
+// which record field each is, the largest value that its box takes, and how a typed value is stored.
+// Each box is named after its value ("txtJob" shows "Job"). One handler body serves every row.
 #pragma once
 
 #include <array>
@@ -19,22 +20,24 @@ using ByteField = std::uint8_t CharacterRecord::*;
 using Int16Field = std::int16_t CharacterRecord::*;
 using RecordField = std::variant<ByteField, Int16Field>;
 
-struct CharacterBox {
-    const char* box; // the text box's name
+struct CharacterValue {
+    const char* name; // the value's name, which its box carries after "txt"
     RecordField field;
     std::int32_t limit;
 };
 
-inline constexpr std::size_t kCharacterBoxCount = 23;
+inline constexpr std::size_t kCharacterValueCount = 23;
 
-// In the order in which the page fill sets them; the experience and ailment controls come
-// between the second and the third row.
-extern const std::array<CharacterBox, kCharacterBoxCount> kCharacterBoxes;
-inline constexpr std::size_t kBoxesBeforeExperience = 2;
+// In the order of the page's rows; the experience and ailment controls stand between the second and the
+// third.
+extern const std::array<CharacterValue, kCharacterValueCount> kCharacterValues;
 
 // The text that a box shows for its field of the record.
 std::string ShownText(const CharacterRecord& record, const RecordField& field);
 // Stores a value read from a box, rounded to the field's width.
 void StoreRounded(CharacterRecord& record, const RecordField& field, double value);
+// Brings each of the record's values into its box's range, as the box would take the value that it shows:
+// above the limit it becomes the limit, below 0 it becomes 0.
+void BringIntoRange(CharacterRecord& record);
 
 } // namespace vexlorn
