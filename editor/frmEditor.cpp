@@ -7,7 +7,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +20,7 @@
 
 #include "editor/accessible_factory.h"
 #include "editor/create_control.h"
+#include "editor/desktop_files.h"
 #include "editor/editor_controls.h"
 #include "editor/editor_layout.h"
 #include "editor/keyboard_keeper.h"
@@ -42,7 +42,10 @@ QFont frmEditor::WindowFont() {
     return font;
 }
 
-frmEditor::frmEditor(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<EditorControls>()) {
+frmEditor::frmEditor(std::unique_ptr<FileAccess> files, QWidget* parent)
+    : QMainWindow(parent), ui_(std::make_unique<EditorControls>()),
+      files_(files ? std::move(files) : std::make_unique<DesktopFiles>()),
+      commands_(std::make_unique<StateFileCommands>(document_, *files_)) {
     InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("frmEditor"));
     //: Shown: the main window's title. Quendra is the game and NES its console; the version stays.

@@ -5,6 +5,8 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +14,10 @@
 #include <memory>
 #include <optional>
 
-#include "state/kept_regions.h"
+#include "editor/file_access.h"
+#include "editor/state_file_commands.h"
 #include "state/load_save.h"
 #include "state/state_document.h"
-
-class QFileDialog;
 
 namespace vexlorn {
 
@@ -28,7 +29,9 @@ class KeyboardKeeper;
 class frmEditor : public QMainWindow {
     Q_OBJECT
   public:
-    explicit frmEditor(QWidget* parent = nullptr);
+    // `files` is how the window reaches the player's state files: the desktop's own files and dialog when
+    // none is given.
+    explicit frmEditor(std::unique_ptr<FileAccess> files = {}, QWidget* parent = nullptr);
     ~frmEditor() override;
 
     // "Arial" 8.25 point, or the closest sans-serif face where Arial is absent: the window's font,
@@ -68,41 +71,26 @@ class frmEditor : public QMainWindow {
     void sizeSlotLabel();
     static QString SlotCaption(int slot); // what lblItem reads while the scroller stands at `slot`
     QWidget* focusTarget(const char* name) const;
-    // The open-file dialog, made on first use and kept for the window's life.
-    QFileDialog* OSdlg();
-    // Has the player choose the file to load, and passes its name to `then`, empty when the choice was
-    // cancelled.
-    void chooseStateFile(std::function<void(const QString&)> then);
-    void returnFromDialog(QWidget* focusBefore);
-    // A warning box; the keyboard goes back to `focusBefore` when it closes.
-    void showWarning(const QString& title, const QString& text, QWidget* focusBefore);
+    // Gives the keyboard back to the control that had it when the command began, once a dialog has closed.
+    void returnFromDialog();
+    // A message box; the keyboard goes back where it was when it closes.
+    void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
     // Asks whether a save that stopped may write all the same: over what someone else wrote into
     // the file since the Load, or over a file that the editor could not read. `then` has the answer.
     void askOverwrite(const SaveReport& why, std::function<void(bool)> then);
-    // One save: in a browser, first what the chosen file holds now; then the check, and the write when it
-    // passes or `ifChanged` overrides it, or the question whether to write all the same.
-    void trySave(IfFileChanged ifChanged, QWidget* focusBefore);
-    void saveChecked(IfFileChanged ifChanged, QWidget* focusBefore);
-    // The check and the write. Returns what the save did and found, or nothing when it failed, which a
-    // message says.
-    std::optional<SaveReport> writeStateFile(IfFileChanged ifChanged, QWidget* focusBefore);
-    // After a save that passed its check: says whether the file holds what was written; in a browser, the
-    // file goes back where the player keeps it.
-    void finishSave(const SaveReport& report, QWidget* focusBefore);
-    void sayFileSaved();
-#ifdef Q_OS_WASM
-    // Puts a saved file back where the player keeps it; where it cannot go back in place, a message says
-    // where it went.
-    void handBackSavedFile(QWidget* focusBefore);
-#endif
-    // The document's file as the messages name it.
+    // Words what a save came to: a message, or "Saved" for a screen reader.
+    void reportSave(const SaveOutcome& outcome);
+    // The document's file, and a file as the messages name it.
     QString stateFileName() const;
+    QString shownFile(const QString& path) const;
 
     std::unique_ptr<EditorControls> ui_;
     StateDocument document_;
+    std::unique_ptr<FileAccess> files_;
+    std::unique_ptr<StateFileCommands> commands_;
+    QPointer<QWidget> focusBefore_; // the control that had the keyboard when the running command began
     // The character that the page shows (1..4), or 0 before the first Load.
     std::uint8_t shownCharacter_ = 0;
-    QFileDialog* fileDialog_ = nullptr;
     frmAbout* about_ = nullptr;
     SpokenNotice* notice_ = nullptr; // what a screen reader is told that the window does not show
     KeyboardKeeper* keyboardKeeper_ = nullptr;

@@ -1,35 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The File menu's commands and About: the open-file dialog, loading, saving, and giving the
-// keyboard back to the window after each dialog.
-#include <filesystem>
+// The File menu's commands and About as the window takes part in them: it starts Load and Save, asks the
+// question before an overwrite, words each outcome, and gives the keyboard back after each dialog.
 #include <functional>
-#include <optional>
 #include <utility>
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStringList>
 
 #include "about/frmAbout.h"
-#include "editor/create_control.h"
 #include "editor/deliberate_answer.h"
-#include "editor/editor_controls.h"
+#include "editor/file_access.h"
 #include "editor/frmEditor.h"
-#include "editor/input_hold.h"
 #include "editor/keyboard_keeper.h"
 #include "editor/modal_answer.h"
 #include "editor/spoken_notice.h"
+#include "editor/state_file_commands.h"
 #include "state/load_save.h"
 #include "state/state_file_error.h"
-#ifdef Q_OS_WASM
-#include "editor/browser_files.h"
-#endif
 
 namespace vexlorn {
 namespace {
@@ -55,6 +45,13 @@ QString LoadFailureMessage(FileStep step) {
             "Could not close the state file\n\"%1\":\n%2.\n\nEverything in it was read and is shown.");
     }
     return {};
+}
+
+// A failed Load of a file whose name is not known: %1 is the reason.
+QString UnnamedLoadFailureMessage() {
+    //: Shown in a warning box when a web browser's file chooser failed. %1 is the browser's reason, in the
+    //: browser's words.
+    return frmEditor::tr("Could not open the chosen state file:\n%1.\n\nNothing was read from it.");
 }
 
 // What a failed Save tells the user; the edits always stay in the window.
@@ -159,114 +156,58 @@ QString SaveQuestion(SaveCheck why) {
         "Everything else that it wrote is kept.");
 }
 
-// The chosen file's path as the system names it: no conversion through a code page can lose a
-// character of it.
-std::filesystem::path StatePath(const QString& fileName) {
-    return QFileInfo(fileName).filesystemFilePath();
+// A message's %1 and %2: the file as the messages name it, and the system's reason.
+QString Filled(const QString& message, const QString& shownPath, const StateFileError& error) {
+    return message.arg(shownPath, QString::fromLocal8Bit(error.reason().c_str()));
 }
-
-// A file as the messages name it: its path as the system writes it; in a browser, where the path is
-// that of the page's copy, the file's own name.
-QString ShownPath(const QString& path) {
-#ifdef Q_OS_WASM
-    return QFileInfo(path).fileName();
-#else
-    return QDir::toNativeSeparators(path);
-#endif
-}
-
-QString Filled(const QString& message, const QString& path, const StateFileError& error) {
-    return message.arg(ShownPath(path), QString::fromLocal8Bit(error.reason().c_str()));
-}
-
-// Shows the busy pointer over the whole screen for as long as it lives, whichever way the file
-// routine that it guards ends.
-class BusyPointer {
-  public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 } // namespace
+
+QString frmEditor::shownFile(const QString& path) const {
+    return files_->ShownPath(path);
+}
 
 QString frmEditor::stateFileName() const {
     return QFileInfo(document_.File()).filePath();
 }
 
-QFileDialog* frmEditor::OSdlg() {
-    if (fileDialog_ == nullptr) {
-        fileDialog_ = new QFileDialog(this);
-        fileDialog_->setObjectName(QStringLiteral("OSdlg"));
-        // Only the description is translated: the pattern is the files' own.
-        //: Shown: the kind of file in the file dialog's filter; Nesticle is the emulator and stays.
-        fileDialog_->setNameFilter(tr("Nesticle States") + QStringLiteral(" (*.st*)"));
-        fileDialog_->setFileMode(QFileDialog::AnyFile); // a typed name that does not exist is created
-        fileDialog_->setAcceptMode(QFileDialog::AcceptOpen);
-        fileDialog_->setOption(QFileDialog::DontUseNativeDialog);
-    }
-    return fileDialog_;
-}
-
-void frmEditor::returnFromDialog(QWidget* focusBefore) {
+void frmEditor::returnFromDialog() {
     // A completion popup of the file dialog can outlive it and keep the keyboard grabbed.
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     activateWindow();
     raise();
     keyboardKeeper_->takeActivation();
-    if (focusBefore != nullptr && focusBefore->window() == this && focusBefore->isEnabled())
-        focusBefore->setFocus();
+    QWidget* focus = focusBefore_;
+    if (focus != nullptr && focus->window() == this && focus->isEnabled())
+        focus->setFocus();
 }
 
-void frmEditor::showWarning(const QString& title, const QString& text, QWidget* focusBefore) {
-    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+void frmEditor::showMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, this);
     AskModal(
-        box, [this, focusBefore](int) { returnFromDialog(focusBefore); }, AfterAnswer::Delete);
-}
-
-void frmEditor::chooseStateFile(std::function<void(const QString&)> then) {
-#ifdef Q_OS_WASM
-    // The browser's own chooser; the chosen file is read into the page, and its copy is what loads.
-    QWidget* focusBefore = QApplication::focusWidget();
-    ChooseBrowserFile([this, focusBefore, then = std::move(then)](const BrowserAnswer& answer) {
-        if (answer.outcome == BrowserAnswer::Outcome::Failed) {
-            const StateFileError error(FileStep::Open, std::filesystem::path(), answer.text);
-            showWarning(tr("Load"), Filled(LoadFailureMessage(error.step()), QString(), error), focusBefore);
-            return;
-        }
-        then(answer.outcome == BrowserAnswer::Outcome::Done ? QString::fromStdString(answer.text)
-                                                            : QString());
-    });
-#else
-    QFileDialog* dialog = OSdlg();
-    AskModal(dialog, [dialog, then = std::move(then)](int result) {
-        const bool chosen = result == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-        then(chosen ? dialog->selectedFiles().constFirst() : QString());
-    });
-#endif
+        box, [this](int) { returnFromDialog(); }, AfterAnswer::Delete);
 }
 
 void frmEditor::loadStateFile() {
-    QWidget* focusBefore = QApplication::focusWidget();
-    chooseStateFile([this, focusBefore](const QString& fileName) {
-        returnFromDialog(focusBefore);
-        if (fileName.isEmpty())
-            return; // a cancelled choice changes nothing, not even the file that Save writes
-        try {
-            const InputHold hold;
-            const BusyPointer busy;
-            LoadState(StatePath(fileName), document_); // the document's listener shows it, also when it fails
-        } catch (const StateFileError& error) {
+    focusBefore_ = QApplication::focusWidget();
+    commands_->Load(
+        this, [this] { returnFromDialog(); },
+        [this](const LoadOutcome& outcome) {
+            if (outcome.kind != LoadOutcome::Kind::Failed)
+                return;
+            QString message =
+                Filled(LoadFailureMessage(outcome.error->step()), shownFile(outcome.path), *outcome.error);
+            // A browser may refuse before the player has chosen a file, whose name it then never tells.
+            if (outcome.path.isEmpty())
+                message = UnnamedLoadFailureMessage().arg(QString::fromStdString(outcome.error->reason()));
             //: Shown: the title of the warning box after Load failed.
-            showWarning(tr("Load"), Filled(LoadFailureMessage(error.step()), fileName, error), focusBefore);
-        }
-    });
+            showMessage(QMessageBox::Warning, tr("Load"), message);
+        });
 }
 
 void frmEditor::askOverwrite(const SaveReport& why, std::function<void(bool)> then) {
-    QString text = SaveQuestion(why.check).arg(ShownPath(stateFileName()));
+    QString text = SaveQuestion(why.check).arg(shownFile(stateFileName()));
     if (why.check == SaveCheck::FileChanged)
         text = text.arg(PlaceLines(why.changed));
     //: Shown: the title of the save question and of the warning boxes after Save failed.
@@ -281,135 +222,85 @@ void frmEditor::askOverwrite(const SaveReport& why, std::function<void(bool)> th
     AnswerOnlyOnPurpose(question);
     AskModal(
         question,
-        [question, overwrite, then = std::move(then)](int) { then(question->clickedButton() == overwrite); },
+        [this, question, overwrite, then = std::move(then)](int) {
+            const bool answer = question->clickedButton() == overwrite;
+            returnFromDialog();
+            then(answer);
+        },
         AfterAnswer::Delete);
 }
 
 void frmEditor::saveStateFile() {
-    trySave(IfFileChanged::Stop, QApplication::focusWidget());
+    focusBefore_ = QApplication::focusWidget();
+    commands_->Save([this](const SaveReport& why,
+                           std::function<void(bool)> answer) { askOverwrite(why, std::move(answer)); },
+                    [this](const SaveOutcome& outcome) { reportSave(outcome); });
 }
 
-void frmEditor::trySave(IfFileChanged ifChanged, QWidget* focusBefore) {
-#ifdef Q_OS_WASM
-    // What the chosen file holds now, so that the check sees what the emulator wrote meanwhile.
-    const std::filesystem::path path = StatePath(stateFileName());
-    RefreshBrowserFile(path, [this, ifChanged, focusBefore, path](const BrowserAnswer& answer) {
-        if (answer.outcome != BrowserAnswer::Outcome::Failed) {
-            saveChecked(ifChanged, focusBefore);
-            return;
-        }
-        const StateFileError error(FileStep::Read, path, answer.text);
-        showWarning(tr("Save"), Filled(SaveFailureMessage(error.step()), stateFileName(), error),
-                    focusBefore);
-    });
-#else
-    saveChecked(ifChanged, focusBefore);
-#endif
-}
-
-void frmEditor::saveChecked(IfFileChanged ifChanged, QWidget* focusBefore) {
-    const std::optional<SaveReport> report = writeStateFile(ifChanged, focusBefore);
-    if (!report)
+void frmEditor::reportSave(const SaveOutcome& outcome) {
+    const QString file = shownFile(stateFileName());
+    const QString name = QFileInfo(stateFileName()).fileName();
+    switch (outcome.kind) {
+    case SaveOutcome::Kind::Cancelled:
         return;
-    if (report->check == SaveCheck::Passed) {
-        finishSave(*report, focusBefore);
-        return;
-    }
-    askOverwrite(*report, [this, focusBefore](bool overwrite) {
-        returnFromDialog(focusBefore);
-        if (overwrite)
-            trySave(IfFileChanged::Overwrite, focusBefore);
-    });
-}
-
-std::optional<SaveReport> frmEditor::writeStateFile(IfFileChanged ifChanged, QWidget* focusBefore) {
-    // The read-back after the write replaces the document, and its listener shows every box again:
-    // what the file holds, with anything that another program wrote meanwhile.
-    try {
-        const InputHold hold;
-        const BusyPointer busy;
-        return SaveState(document_, ifChanged);
-    } catch (const ReloadAfterSaveError& error) {
+    case SaveOutcome::Kind::Failed:
+        return showMessage(QMessageBox::Warning, tr("Save"),
+                           Filled(SaveFailureMessage(outcome.error->step()), file, *outcome.error));
+    case SaveOutcome::Kind::NotReadBack:
         // The window shows what the file holds: the values saved, or those read back.
-        showWarning(tr("Save"), Filled(ReloadFailureMessage(error.step()), stateFileName(), error),
-                    focusBefore);
-    } catch (const StateFileError& error) {
-        showWarning(tr("Save"), Filled(SaveFailureMessage(error.step()), stateFileName(), error),
-                    focusBefore);
+        return showMessage(QMessageBox::Warning, tr("Save"),
+                           Filled(ReloadFailureMessage(outcome.error->step()), file, *outcome.error));
+    case SaveOutcome::Kind::Saved:
+    case SaveOutcome::Kind::HandedBack:
+        break;
     }
-    return std::nullopt;
-}
-
-void frmEditor::sayFileSaved() {
-    // A failure shows a message box; a success changes nothing that can be seen, so a screen reader is told.
-    //: Spoken only: a screen reader says it after a save. %1 is the state file's name.
-    notice_->say(tr("Saved %1.").arg(QFileInfo(stateFileName()).fileName()));
-}
-
-void frmEditor::finishSave(const SaveReport& report, QWidget* focusBefore) {
-    if (!report.notAsWritten.None()) {
+    if (!outcome.report.notAsWritten.None())
         // "Saved" would claim values that the file no longer holds.
-        showWarning(
-            tr("Save"),
-            WrittenMeanwhileMessage().arg(ShownPath(stateFileName()), PlaceLines(report.notAsWritten)),
-            focusBefore);
+        return showMessage(QMessageBox::Warning, tr("Save"),
+                           WrittenMeanwhileMessage().arg(file, PlaceLines(outcome.report.notAsWritten)));
+    if (outcome.kind == SaveOutcome::Kind::Saved) {
+        // A failure shows a message box; a success changes nothing that can be seen, so a screen reader is
+        // told.
+        //: Spoken only: a screen reader says it after a save. %1 is the state file's name.
+        notice_->say(tr("Saved %1.").arg(name));
         return;
     }
-#ifdef Q_OS_WASM
-    handBackSavedFile(focusBefore);
-#else
-    sayFileSaved();
-#endif
+    // Where the file did not go back in place, it came as a download, and a message says so.
+    const FileAccess::HandedBack& back = outcome.handedBack;
+    switch (back.outcome) {
+    case FileAccess::HandedBack::Outcome::InPlace:
+        return;
+    case FileAccess::HandedBack::Outcome::Download:
+        return showMessage(
+            QMessageBox::Information, tr("Save"),
+            //: Shown after a save in a web browser that lets no page write into a file. %1 is the state
+            //: file's name.
+            tr("This browser does not let web pages write into your files, so the saved state file "
+               "comes as a download named \"%1\".\n\n"
+               "Put it in place of the old one, in the folder where the emulator reads its state files.")
+                .arg(name));
+    case FileAccess::HandedBack::Outcome::DownloadAfterFailure:
+        return showMessage(
+            QMessageBox::Warning, tr("Save"),
+            //: Shown after a save in a web browser. %1 is the state file's name, on a line of its
+            //: own; %2 the browser's reason, in the browser's words, on the next.
+            tr("Could not write into the state file\n\"%1\":\n%2.\n\n"
+               "The saved state file comes as a download of the same name instead. Put it in place "
+               "of the old one, in the folder where the emulator reads its state files.")
+                .arg(name, QString::fromStdString(back.reason)));
+    case FileAccess::HandedBack::Outcome::Failed: {
+        const StateFileError error(FileStep::Read, document_.File(), back.reason);
+        return showMessage(QMessageBox::Warning, tr("Save"),
+                           Filled(SaveFailureMessage(FileStep::Read), file, error));
+    }
+    }
 }
-
-#ifdef Q_OS_WASM
-void frmEditor::handBackSavedFile(QWidget* focusBefore) {
-    const std::filesystem::path path = StatePath(stateFileName());
-    WriteBrowserFileInPlace(path, [this, focusBefore, path](const BrowserAnswer& answer) {
-        const QString name = QFileInfo(stateFileName()).fileName();
-        if (answer.outcome == BrowserAnswer::Outcome::Done) {
-            sayFileSaved();
-            return;
-        }
-        // Where the file did not go back in place, it comes as a download, and a message says so.
-        try {
-            DownloadBrowserFile(path);
-        } catch (const StateFileError& error) {
-            showWarning(tr("Save"), Filled(SaveFailureMessage(error.step()), stateFileName(), error),
-                        focusBefore);
-            return;
-        }
-        if (answer.outcome == BrowserAnswer::Outcome::Nothing) {
-            auto* box = new QMessageBox(
-                QMessageBox::Information, tr("Save"),
-                //: Shown after a save in a web browser that lets no page write into a file. %1 is the state
-                //: file's name.
-                tr("This browser does not let web pages write into your files, so the saved state file "
-                   "comes as a download named \"%1\".\n\n"
-                   "Put it in place of the old one, in the folder where the emulator reads its state files.")
-                    .arg(name),
-                QMessageBox::Ok, this);
-            AskModal(
-                box, [this, focusBefore](int) { returnFromDialog(focusBefore); }, AfterAnswer::Delete);
-            return;
-        }
-        showWarning(tr("Save"),
-                    //: Shown after a save in a web browser. %1 is the state file's name, on a line of its
-                    //: own; %2 the browser's reason, in the browser's words, on the next.
-                    tr("Could not write into the state file\n\"%1\":\n%2.\n\n"
-                       "The saved state file comes as a download of the same name instead. Put it in place "
-                       "of the old one, in the folder where the emulator reads its state files.")
-                        .arg(name, QString::fromStdString(answer.text)),
-                    focusBefore);
-    });
-}
-#endif
 
 void frmEditor::showAbout() {
-    QWidget* focusBefore = QApplication::focusWidget();
+    focusBefore_ = QApplication::focusWidget();
     if (about_ == nullptr)
         about_ = new frmAbout(this);
-    AskModal(about_, [this, focusBefore](int) { returnFromDialog(focusBefore); });
+    AskModal(about_, [this](int) { returnFromDialog(); });
 }
 
 } // namespace vexlorn

@@ -31,9 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace vexlorn::testing;
     static QTemporaryDir folder;
     std::size_t next = 0;
-    auto editor = ShowEditor();
+    vexlorn::state_test::BetweenFileSteps between;
+    auto editor = ShowEditor(&between);
     RandomSession session(
-        *editor, folder.path(),
+        *editor, between, folder.path(),
         [&](unsigned count) {
             unsigned choice = 0;
             for (unsigned reach = 1; reach < count && next < size; reach *= 256)

@@ -11,9 +11,9 @@ namespace {
 // The load itself, for LoadState and for a save's read-back, which hold the document's Replacing.
 // Returns the head as read, zeros past the file's end. The document takes nothing of a read that
 // fails: it keeps the values that the window shows, all of them from one file.
-StateHead ReadInto(StateDocument& document, const std::filesystem::path& path) {
+StateHead ReadInto(StateDocument& document, const std::filesystem::path& path, FileSteps* steps) {
     document.NameFile(path);
-    StateFile file(path, StateFile::Access::ReadWriteOrReadOnly);
+    StateFile file(path, StateFile::Access::ReadWriteOrReadOnly, steps);
     // One read of the whole head: the window and the save's check show one moment of the file, even
     // while another program writes it.
     StateHead head{};
@@ -25,14 +25,14 @@ StateHead ReadInto(StateDocument& document, const std::filesystem::path& path) {
 
 } // namespace
 
-void LoadState(const std::filesystem::path& path, StateDocument& document) {
+void LoadState(const std::filesystem::path& path, StateDocument& document, FileSteps* steps) {
     if (path.empty())
         return;
     const StateDocument::Replacing replacing(document);
-    ReadInto(document, path);
+    ReadInto(document, path, steps);
 }
 
-SaveReport SaveState(StateDocument& document, IfFileChanged ifChanged) {
+SaveReport SaveState(StateDocument& document, IfFileChanged ifChanged, FileSteps* steps) {
     SaveReport report;
     if (!document.HasFile() || document.File().empty())
         return report;
@@ -43,7 +43,7 @@ SaveReport SaveState(StateDocument& document, IfFileChanged ifChanged) {
     // the old head of the file or the new one, never a mix of the two.
     StateHead head{};
     {
-        StateFile file(path, StateFile::Access::ReadWrite);
+        StateFile file(path, StateFile::Access::ReadWrite, steps);
         const std::size_t had = file.Read(0, head);
         if (ifChanged == IfFileChanged::Stop) {
             const FileCheck check = document.Seen().Compare(head, had, allJobs);
@@ -61,7 +61,7 @@ SaveReport SaveState(StateDocument& document, IfFileChanged ifChanged) {
     }
     const StateDocument::Replacing replacing(document);
     try {
-        const StateHead readBack = ReadInto(document, path);
+        const StateHead readBack = ReadInto(document, path, steps);
         report.notAsWritten = PlacesDiffering(head, readBack, allJobs);
     } catch (const StateFileError& reload) {
         // Nothing was read back, but the file holds the block just written: the window and the

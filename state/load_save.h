@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "state/file_steps.h"
 #include "state/kept_regions.h"
 #include "state/saved_places.h"
 #include "state/state_document.h"
@@ -17,7 +18,8 @@ namespace vexlorn {
 // Throws StateFileError at the step that failed. The file stays the document's, but counts as not
 // read, so that a save into it asks first; a failed open or read keeps every value as it was, so
 // that the window goes on showing one file's values. Either way the document's listener hears of it.
-void LoadState(const std::filesystem::path& path, StateDocument& document);
+// `steps`, when given, hears of each call on the file before it is made.
+void LoadState(const std::filesystem::path& path, StateDocument& document, FileSteps* steps = nullptr);
 
 enum class IfFileChanged { Stop, Overwrite };
 
@@ -42,6 +44,7 @@ struct SaveReport {
 // Throws StateFileError at the step that failed, before the read-back; ReloadAfterSaveError when
 // the save is written and flushed but reading it back fails, and then the document holds the block
 // that was written, which is what the file holds.
-[[nodiscard]] SaveReport SaveState(StateDocument& document, IfFileChanged ifChanged = IfFileChanged::Stop);
+[[nodiscard]] SaveReport SaveState(StateDocument& document, IfFileChanged ifChanged = IfFileChanged::Stop,
+                                   FileSteps* steps = nullptr);
 
 } // namespace vexlorn

@@ -174,15 +174,10 @@ bool WithinFile(std::size_t offset, std::size_t count) {
     return first <= kLargestOffset && count <= kLargestOffset - first;
 }
 
-StateFile::BeforeStep& BeforeStepHook() {
-    static StateFile::BeforeStep hook;
-    return hook;
-}
-
 } // namespace
 
-StateFile::StateFile(const std::filesystem::path& path, Access access)
-    : path_(path), descriptor_(OpenFile(path_, true)) {
+StateFile::StateFile(const std::filesystem::path& path, Access access, FileSteps* steps)
+    : path_(path), steps_(steps), descriptor_(OpenFile(path_, true)) {
     if (descriptor_ != kClosed)
         return;
     // When the read-only open fails too, the refused read-write open says best what is wrong.
@@ -193,13 +188,9 @@ StateFile::StateFile(const std::filesystem::path& path, Access access)
         Fail(FileStep::Open, refused);
 }
 
-void StateFile::SetBeforeStep(BeforeStep hook) {
-    BeforeStepHook() = std::move(hook);
-}
-
 void StateFile::Starting(FileStep step) const {
-    if (const BeforeStep& hook = BeforeStepHook())
-        hook(step, path_);
+    if (steps_ != nullptr)
+        steps_->Before(step, path_);
 }
 
 StateFile::~StateFile() {

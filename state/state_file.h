@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <span>
 
+#include "state/file_steps.h"
 #include "state/state_file_error.h"
 
 namespace vexlorn {
@@ -21,7 +21,8 @@ class StateFile {
     // Opens for reading and writing; with ReadWriteOrReadOnly, a file that refuses writes is
     // opened for reading alone, so that it can still be loaded. The path, which errors name, must
     // outlive the object: a copy of it at every load and save would cost more than the file's reads.
-    StateFile(const std::filesystem::path& path, Access access);
+    // `steps`, when given, hears of each step before it is taken.
+    StateFile(const std::filesystem::path& path, Access access, FileSteps* steps = nullptr);
     ~StateFile();
     StateFile(const StateFile&) = delete;
     StateFile& operator=(const StateFile&) = delete;
@@ -35,17 +36,12 @@ class StateFile {
     // Closes now and reports the system's refusal; the destructor closes silently.
     void Close();
 
-    // Runs just before each read, write, flush and close of any state file, with that step and the
-    // file: where the tests play another program that writes the file between two of the editor's
-    // calls, such as while a save is being flushed. The editor sets none.
-    using BeforeStep = std::function<void(FileStep step, const std::filesystem::path& path)>;
-    static void SetBeforeStep(BeforeStep hook);
-
   private:
     [[noreturn]] void Fail(FileStep step, int error);
     void Starting(FileStep step) const;
 
     const std::filesystem::path& path_;
+    FileSteps* steps_;
     int descriptor_; // the C runtime's descriptor on Windows, the system's elsewhere
 };
 

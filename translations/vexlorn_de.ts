@@ -555,5 +555,16 @@ wurde seit dem Laden auf dem Datenträger geändert: Ein anderes Programm, etwa 
 
 Alles andere, was das Programm geschrieben hat, bleibt erhalten.</translation>
     </message>
+    <message>
+        <source>Could not open the chosen state file:
+%1.
+
+Nothing was read from it.</source>
+        <extracomment>Shown in a warning box when a web browser&apos;s file chooser failed. %1 is the browser&apos;s reason, in the browser&apos;s words.</extracomment>
+        <translation>Die gewählte Spielstanddatei konnte nicht geöffnet werden:
+%1.
+
+Es wurde nichts aus ihr gelesen.</translation>
+    </message>
 </context>
 </TS>

@@ -555,5 +555,16 @@ ha cambiado en el disco desde que se cargó: otro programa, como el emulador, ha
 
 Todo lo demás que escribió se conserva.</translation>
     </message>
+    <message>
+        <source>Could not open the chosen state file:
+%1.
+
+Nothing was read from it.</source>
+        <extracomment>Shown in a warning box when a web browser&apos;s file chooser failed. %1 is the browser&apos;s reason, in the browser&apos;s words.</extracomment>
+        <translation>No se pudo abrir el estado guardado elegido:
+%1.
+
+No se ha leído nada de él.</translation>
+    </message>
 </context>
 </TS>

@@ -555,5 +555,16 @@ Le bouton «&#xa0;Remplacer&#xa0;» substitue les valeurs affichées ici à ce q
 
 Tout ce que ce programme a écrit d&apos;autre est conservé.</translation>
     </message>
+    <message>
+        <source>Could not open the chosen state file:
+%1.
+
+Nothing was read from it.</source>
+        <extracomment>Shown in a warning box when a web browser&apos;s file chooser failed. %1 is the browser&apos;s reason, in the browser&apos;s words.</extracomment>
+        <translation>Impossible d&apos;ouvrir la sauvegarde d&apos;état choisie&#xa0;:
+%1.
+
+Rien n&apos;en a été lu.</translation>
+    </message>
 </context>
 </TS>

@@ -555,5 +555,16 @@ Scegliendo «Sovrascrivi», quanto scritto da quel programma in questi valori vi
 
 Tutte le altre modifiche fatte da quel programma vengono mantenute.</translation>
     </message>
+    <message>
+        <source>Could not open the chosen state file:
+%1.
+
+Nothing was read from it.</source>
+        <extracomment>Shown in a warning box when a web browser&apos;s file chooser failed. %1 is the browser&apos;s reason, in the browser&apos;s words.</extracomment>
+        <translation>Impossibile aprire il save state scelto:
+%1.
+
+Non è stato letto nulla.</translation>
+    </message>
 </context>
 </TS>

@@ -554,5 +554,16 @@ Everything else that it wrote is kept.</source>
 
 それ以外にそのプログラムが書き込んだ内容は、そのまま残ります。</translation>
     </message>
+    <message>
+        <source>Could not open the chosen state file:
+%1.
+
+Nothing was read from it.</source>
+        <extracomment>Shown in a warning box when a web browser&apos;s file chooser failed. %1 is the browser&apos;s reason, in the browser&apos;s words.</extracomment>
+        <translation>選んだステートファイルを開けませんでした。
+理由：%1
+
+ファイルからは何も読み込まれていません。</translation>
+    </message>
 </context>
 </TS>

@@ -555,5 +555,16 @@ foi modificado no disco desde que foi carregado: outro programa, como o emulador
 
 Tudo o que ele gravou fora desses valores é mantido.</translation>
     </message>
+    <message>
+        <source>Could not open the chosen state file:
+%1.
+
+Nothing was read from it.</source>
+        <extracomment>Shown in a warning box when a web browser&apos;s file chooser failed. %1 is the browser&apos;s reason, in the browser&apos;s words.</extracomment>
+        <translation>Não foi possível abrir o save state escolhido:
+%1.
+
+Nada foi lido dele.</translation>
+    </message>
 </context>
 </TS>

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "app/show_centred.h"
-#include "editor/browser_files.h"
 #include "state/load_save.h"
 #include "state/state_document.h"
+#include "web/browser_files.h"
 #include "web/page_bridge.h"
 
 int main(int argc, char* argv[]) {

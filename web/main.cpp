@@ -3,11 +3,13 @@
 // language.
 #include <QApplication>
 #include <QWidget>
+#include <memory>
 
 #include "app/show_centred.h"
 #include "editor/frmEditor.h"
 #include "translations/translations.h"
 #include "vexlorn_version.h"
+#include "web/browser_files.h"
 #include "web/page_bridge.h"
 
 int main(int argc, char* argv[]) {
@@ -19,7 +21,7 @@ int main(int argc, char* argv[]) {
     vexlorn::Translations translations;
     translations.Install(vexlorn::BrowserLanguages());
 
-    vexlorn::frmEditor editor;
+    vexlorn::frmEditor editor(std::make_unique<vexlorn::BrowserFiles>());
     // Only a title bar in the page: closing or minimising would leave the page empty.
     editor.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     vexlorn::SpeakThroughPage(editor);

@@ -342,7 +342,8 @@ class ChangedFileTest : public QObject {
         QFETCH(QString, reason);
         SkipOnWindows("links and pipes are Linux's, and Windows renames no file that a program holds open");
 
-        auto editor = ShowEditor();
+        state_test::BetweenFileSteps between;
+        auto editor = ShowEditor(&between);
         QVERIFY(LoadFixture(*editor, path_, StateBytes(0)));
         auto* level = Control<QLineEdit>(*editor, "txtLevel");
         TypeOver(level, QString::number(kEditedLevel));
@@ -353,13 +354,12 @@ class ChangedFileTest : public QObject {
         // cannot read takes its place.
         const QString moved = dir_->filePath(QStringLiteral("moved.st0"));
         QStringList messages;
-        {
-            const state_test::BetweenFileSteps swap(state_test::AfterTheSavesWrite([&] {
-                if (QFile::rename(path_, moved))
-                    MakeUnreadable(static_cast<LoadFailure>(failure), path_);
-            }));
-            messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
-        }
+        between.Play(state_test::AfterTheSavesWrite([&] {
+            if (QFile::rename(path_, moved))
+                MakeUnreadable(static_cast<LoadFailure>(failure), path_);
+        }));
+        messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
+        between.Play(nullptr);
 
         QCOMPARE(messages,
                  QStringList{QStringLiteral("Saved the state file\n\"%1\",\nbut could not read it "
@@ -400,14 +400,15 @@ class ChangedFileTest : public QObject {
         QFETCH(QString, message);
         SkipOnWindows("no /proc/self/fd to close a descriptor behind the editor's back");
 
-        auto editor = ShowEditor();
+        state_test::BetweenFileSteps between;
+        auto editor = ShowEditor(&between);
         QVERIFY(LoadFixture(*editor, path_, StateBytes(0)));
         TypeOver(Control<QLineEdit>(*editor, "txtMoney"), QStringLiteral("4242"));
         const QString target = QFileInfo(path_).canonicalFilePath();
         int seen = 0;
         QStringList messages;
         {
-            const state_test::BetweenFileSteps closer([&](FileStep step, const std::filesystem::path&) {
+            between.Play([&](FileStep step, const std::filesystem::path&) {
                 if (step != FileStep::Close || ++seen != closes)
                     return;
                 const QDir descriptors(QStringLiteral("/proc/self/fd"));
@@ -417,6 +418,7 @@ class ChangedFileTest : public QObject {
                         ::close(name.toInt());
             });
             messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
+            between.Play(nullptr);
         }
         QCOMPARE(messages, QStringList{message.arg(Shown(path_))});
         QCOMPARE(ByteAt(ReadFile(path_), kMoney), 4242 & 0xFF);
@@ -429,7 +431,8 @@ class ChangedFileTest : public QObject {
     // values rather than "Saved", and the next save writes what is shown. Keys given during the save reach
     // no box.
     void afterASaveEveryBoxShowsTheFile() {
-        auto editor = ShowEditor();
+        state_test::BetweenFileSteps between;
+        auto editor = ShowEditor(&between);
         QVERIFY(LoadFixture(*editor, path_, StateBytes(0)));
         auto* job = Control<QLineEdit>(*editor, "txtJob");
         auto* level = Control<QLineEdit>(*editor, "txtLevel");
@@ -443,7 +446,7 @@ class ChangedFileTest : public QObject {
         QStringList messages;
         {
             // Between the save's flush and its read-back; the player types a digit meanwhile.
-            const state_test::BetweenFileSteps write(state_test::AfterTheSavesWrite([this, level] {
+            between.Play(state_test::AfterTheSavesWrite([this, level] {
                 QByteArray bytes = ReadFile(path_);
                 PutByte(bytes, CharacterByte(1, "Job"), 200);
                 PutLittleEndian(bytes, kMoney, 765432, 4);

@@ -32,6 +32,7 @@
 #include <memory>
 #include <string_view>
 
+#include "editor/desktop_files.h"
 #include "editor/frmEditor.h"
 #include "test_support/file_layout.h"
 
@@ -245,9 +246,10 @@ inline QStringList MessagesShownBy(const std::function<void()>& command) {
     return texts;
 }
 
-// A shown, active editor window, so that shortcuts and focus behave as for a user.
-inline std::unique_ptr<frmEditor> ShowEditor() {
-    auto editor = std::make_unique<frmEditor>();
+// A shown, active editor window, so that shortcuts and focus behave as for a user. `steps`, when given,
+// hears of every call that the window's loads and saves make on a file.
+inline std::unique_ptr<frmEditor> ShowEditor(FileSteps* steps = nullptr) {
+    auto editor = std::make_unique<frmEditor>(std::make_unique<DesktopFiles>(steps));
     editor->show();
     editor->activateWindow();
     if (!QTest::qWaitForWindowActive(editor.get()))

@@ -41,6 +41,7 @@
 #include "editor_test_support.h"
 #include "state/numeric_text.h"
 #include "state/state_file.h"
+#include "test_support/between_file_steps.h"
 #include "test_support/file_layout.h"
 
 namespace vexlorn::testing {
@@ -51,8 +52,10 @@ class RandomSession {
     using Chooser = std::function<unsigned(unsigned count)>;
     using Continues = std::function<bool()>;
 
-    RandomSession(frmEditor& editor, const QString& folder, Chooser choose, Continues more)
-        : editor_(editor), path_(folder + QStringLiteral("/party.st0")),
+    // `between` is what the editor's file access runs between its calls on a file.
+    RandomSession(frmEditor& editor, state_test::BetweenFileSteps& between, const QString& folder,
+                  Chooser choose, Continues more)
+        : editor_(editor), between_(between), path_(folder + QStringLiteral("/party.st0")),
           aside_(folder + QStringLiteral("/party.st0.aside")), choose_(std::move(choose)),
           more_(std::move(more)) {
         answerer_.setInterval(5);
@@ -60,7 +63,7 @@ class RandomSession {
         answerer_.start();
         WriteFile(path_, RandomBytes(Pick(600)));
     }
-    ~RandomSession() { StateFile::SetBeforeStep(nullptr); }
+    ~RandomSession() { between_.Play(nullptr); }
     RandomSession(const RandomSession&) = delete;
     RandomSession& operator=(const RandomSession&) = delete;
 
@@ -480,7 +483,7 @@ class RandomSession {
         const QByteArray unsaved = ReadFile(path_);
         std::optional<QByteArray> before;
         std::optional<QByteArray> written;
-        StateFile::SetBeforeStep([&](FileStep step, const std::filesystem::path&) {
+        between_.Play([&](FileStep step, const std::filesystem::path&) {
             if (step == FileStep::Write && !before) {
                 // What the save read, just before it writes. A write by another program between the two
                 // calls is beyond any check (the emulator takes no lock): the save's block covers it.
@@ -496,7 +499,7 @@ class RandomSession {
         messages_.clear();
         questions_ = 0;
         Trigger(editor_, "mnuFileSave");
-        StateFile::SetBeforeStep(nullptr);
+        between_.Play(nullptr);
 
         // Another program's write during the flush, where the save wrote, is told in place of "Saved".
         const bool theirsWhereWritten = written && OtherValuesWhereWritten(*written, shown);
@@ -523,6 +526,7 @@ class RandomSession {
     }
 
     frmEditor& editor_;
+    state_test::BetweenFileSteps& between_;
     QString path_;
     QString aside_;
     Chooser choose_;

@@ -28,11 +28,12 @@ class RandomSessionTest : public QObject {
         QFETCH(quint32, seed);
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        auto editor = ShowEditor();
+        state_test::BetweenFileSteps between;
+        auto editor = ShowEditor(&between);
         QRandomGenerator random(seed);
         int steps = 0;
         RandomSession session(
-            *editor, folder.path(), [&random](unsigned count) { return random.bounded(count); },
+            *editor, between, folder.path(), [&random](unsigned count) { return random.bounded(count); },
             [&steps] { return ++steps <= 60; });
         const QString broken = session.Run();
         if (!broken.isEmpty())

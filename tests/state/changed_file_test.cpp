@@ -81,8 +81,8 @@ std::optional<Bytes> ReadIfThere(const fs::path& path) {
 struct Editor {
     explicit Editor(fs::path file) : path(std::move(file)) {}
 
-    void Load() { LoadState(path, document); }
-    SaveReport Save(IfFileChanged ifChanged = IfFileChanged::Stop) { return SaveState(document, ifChanged); }
+    void Load() { LoadState(path, document, steps); }
+    SaveReport Save(IfFileChanged ifChanged = IfFileChanged::Stop) { return SaveState(document, ifChanged, steps); }
     // One edit of a character, the items, the money and the C points, as a player makes them.
     void Edit() {
         EditLevel(1);
@@ -97,6 +97,7 @@ struct Editor {
 
     fs::path path;
     StateDocument document;
+    FileSteps* steps = nullptr; // what goes on between the routines' calls on the file
 };
 
 struct ChangeCase {
@@ -365,13 +366,15 @@ TEST(WriterDuringTheSave, TheSaveSaysWhereTheFileHoldsOtherValues) {
     editor.Edit(); // money 4321
     SaveReport report;
     {
-        const state_test::BetweenFileSteps writer(state_test::AfterTheSavesWrite([&path] {
+        state_test::BetweenFileSteps writer(state_test::AfterTheSavesWrite([&path] {
             Bytes theirs = ReadFile(path);
             PutLittleEndian32(theirs, kMoney, 200);
             theirs.at(FieldAt(2, "ExpHigh")) ^= 0x10; // a place that the save never writes
             WriteFile(path, theirs);
         }));
+        editor.steps = &writer;
         report = editor.Save();
+        editor.steps = nullptr;
     }
     EXPECT_EQ(report.check, SaveCheck::Passed);
     EXPECT_EQ(report.notAsWritten, PlacesOf({SavedPlace::Money}));
@@ -486,7 +489,7 @@ TEST_P(ReloadAfterSaveTest, FailureKeepsWhatWasWritten) {
     int heard = 0;
     editor.document.SetListener([&heard] { ++heard; });
     {
-        const state_test::BetweenFileSteps swap([&](FileStep now, const fs::path&) {
+        state_test::BetweenFileSteps swap([&](FileStep now, const fs::path&) {
             if (now != FileStep::Close || fs::exists(moved))
                 return;
             fs::rename(path, moved);
@@ -495,6 +498,7 @@ TEST_P(ReloadAfterSaveTest, FailureKeepsWhatWasWritten) {
             else
                 ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0) << std::strerror(errno);
         });
+        editor.steps = &swap;
         try {
             (void)editor.Save();
             FAIL() << "the reload succeeded";
@@ -502,6 +506,7 @@ TEST_P(ReloadAfterSaveTest, FailureKeepsWhatWasWritten) {
             EXPECT_EQ(error.step(), step);
             EXPECT_EQ(error.path(), state_test::Utf8(path));
         }
+        editor.steps = nullptr;
     }
     const Bytes saved = ReadFile(moved);
     EXPECT_EQ(saved[kMoney], 4321 & 0xFF);

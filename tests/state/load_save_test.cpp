@@ -49,10 +49,11 @@ class LoadSaveTest : public ::testing::Test {
         document.SetListener([this] { ++heard; });
     }
 
-    void Load() { LoadState(path, document); }
-    void Save() { ASSERT_EQ(SaveState(document).check, SaveCheck::Passed); }
+    void Load() { LoadState(path, document, steps); }
+    void Save() { ASSERT_EQ(SaveState(document, IfFileChanged::Stop, steps).check, SaveCheck::Passed); }
     const StateImage& image() const { return document.Values(); }
     CharacterRecord Character(int number) const { return document.Character(number); }
+    FileSteps* steps = nullptr; // what goes on between the routines' calls on the file
 
     TempFolder folder;
     std::filesystem::path path = folder.File("quendra.sav");
@@ -137,9 +138,10 @@ TEST_P(HeldFileTest, IsNotPassedToProgramsStartedMeanwhile) {
     Load();
     // Between the routine's calls on the file, while it is open, as a program started then would be.
     std::vector<std::optional<bool>> passed;
-    const state_test::BetweenFileSteps probe([&](FileStep, const std::filesystem::path&) {
+    state_test::BetweenFileSteps probe([&](FileStep, const std::filesystem::path&) {
         passed.push_back(state_test::PassedToChildren(path));
     });
+    steps = &probe;
 
     if (GetParam() == state_test::Operation::Load)
         Load();

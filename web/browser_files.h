@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "editor/file_access.h"
+
 namespace vexlorn {
 
 // What the browser answered to one of the calls below.
@@ -39,5 +41,15 @@ void WriteBrowserFileInPlace(const std::filesystem::path& copy, BrowserAnswered 
 // Hands the copy over as a download of the same name. Throws StateFileError (Read) when the copy cannot be
 // read.
 void DownloadBrowserFile(const std::filesystem::path& copy);
+
+// The editor's file access in a page: the calls above, behind the interface that the desktop's files share.
+class BrowserFiles : public FileAccess {
+  public:
+    void ChooseFile(QWidget* window, std::function<void(const Choice&)> then) override;
+    void Refresh(const std::filesystem::path& path,
+                 std::function<void(const std::optional<std::string>& failure)> then) override;
+    void HandBack(const std::filesystem::path& path, std::function<void(const HandedBack&)> then) override;
+    QString ShownPath(const QString& path) const override;
+};
 
 } // namespace vexlorn

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/browser_files.h"
+#include "web/browser_files.h"
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
 #include <QApplication>
 #include <QByteArray>
-#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QString>
 #include <map>
 #include <memory>
@@ -23,7 +23,8 @@
 // Module.vexlornFiles. Each function returns at once and answers call `id` later, through
 // Module.vexlornBrowserAnswered(id, outcome, text): 1 done, 0 nothing, -1 failed with the browser's reason.
 
-// Done: `text` holds the copy's path. Nothing: cancelled.
+// Done: `text` holds the copy's path. Nothing: cancelled. Failed: the file's name, where it is known, a line
+// feed and the browser's reason.
 EM_JS(void, vexlorn_choose_file, (int id), {
     Module.vexlornFiles = Module.vexlornFiles || {};
     (async () => {
@@ -60,7 +61,7 @@ EM_JS(void, vexlorn_choose_file, (int id), {
         } catch (error) {
             if (error.name === "AbortError")
                 return Module.vexlornBrowserAnswered(id, 0, "");
-            Module.vexlornBrowserAnswered(id, -1, String(error.message || error));
+            Module.vexlornBrowserAnswered(id, -1, (file ? file.name : "") + "\n" + String(error.message || error));
         }
     })();
 });
@@ -163,6 +164,54 @@ void DownloadBrowserFile(const std::filesystem::path& copy) {
     if (!file.open(QIODevice::ReadOnly))
         throw StateFileError(FileStep::Read, copy, file.errorString().toStdString());
     QFileDialog::saveFileContent(file.readAll(), QString::fromStdString(copy.filename().string()));
+}
+
+void BrowserFiles::ChooseFile(QWidget* /*window*/, std::function<void(const Choice&)> then) {
+    // The browser's own chooser; the chosen file is read into the page, and its copy is what loads.
+    ChooseBrowserFile([then = std::move(then)](const BrowserAnswer& answer) {
+        switch (answer.outcome) {
+        case BrowserAnswer::Outcome::Done:
+            return then(Choice{Choice::Outcome::Chosen, QString::fromStdString(answer.text), {}});
+        case BrowserAnswer::Outcome::Nothing:
+            return then(Choice{});
+        case BrowserAnswer::Outcome::Failed: {
+            const std::size_t end = answer.text.find('\n');
+            const std::string name = end == std::string::npos ? std::string() : answer.text.substr(0, end);
+            const std::string reason = end == std::string::npos ? answer.text : answer.text.substr(end + 1);
+            return then(Choice{Choice::Outcome::Failed, QString::fromStdString(name), reason});
+        }
+        }
+    });
+}
+
+void BrowserFiles::Refresh(const std::filesystem::path& path,
+                           std::function<void(const std::optional<std::string>& failure)> then) {
+    RefreshBrowserFile(path, [then = std::move(then)](const BrowserAnswer& answer) {
+        if (answer.outcome == BrowserAnswer::Outcome::Failed)
+            return then(answer.text);
+        then(std::nullopt); // refreshed, or read once only: the copy stays as it was
+    });
+}
+
+void BrowserFiles::HandBack(const std::filesystem::path& path, std::function<void(const HandedBack&)> then) {
+    WriteBrowserFileInPlace(path, [path, then = std::move(then)](const BrowserAnswer& answer) {
+        if (answer.outcome == BrowserAnswer::Outcome::Done)
+            return then(HandedBack{});
+        // Where the file did not go back in place, it comes as a download.
+        try {
+            DownloadBrowserFile(path);
+        } catch (const StateFileError& error) {
+            return then(HandedBack{HandedBack::Outcome::Failed, error.reason()});
+        }
+        if (answer.outcome == BrowserAnswer::Outcome::Nothing)
+            return then(HandedBack{HandedBack::Outcome::Download, {}});
+        then(HandedBack{HandedBack::Outcome::DownloadAfterFailure, answer.text});
+    });
+}
+
+QString BrowserFiles::ShownPath(const QString& path) const {
+    // The path is that of the page's copy: the player knows the file by its own name.
+    return QFileInfo(path).fileName();
 }
 
 } // namespace vexlorn
