@@ -12,7 +12,9 @@
 #                                          its window and loads a file (needs X: run it under xvfb-run);
 #                                          leaves a picture of the loaded window in SHOT_DIR. LAYOUT is the
 #                                          state file's layout as the build writes it (file_layout.sh)
-# The application id and the editor's title come from the test's environment (tests/CMakeLists.txt).
+# The application id and the editor's title come from the test's environment (tests/CMakeLists.txt), and so do
+# the folders that the package installs into, which are those of the configured install
+# (tests/package/CMakeLists.txt).
 # shellcheck disable=SC2154 # kMoney and the layout's other names come from file_layout.sh
 set -euo pipefail
 
@@ -20,6 +22,10 @@ app_id=${VEXLORN_APP_ID:?set by the test}
 # As xdotool matches window names: a regular expression.
 title=$(sed 's/[][\\.*^$()+?{}|]/\\&/g' <<<"${VEXLORN_EDITOR_TITLE:?set by the test}")
 icon_sizes=(16 24 32 48 64 128 256)
+bindir=${VEXLORN_BINDIR:?set by the test}
+datadir=${VEXLORN_DATADIR:?set by the test}
+mandir=${VEXLORN_MANDIR:?set by the test}
+docdir=${VEXLORN_DOCDIR:?set by the test}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -50,52 +56,54 @@ check_build() {
 check_contents() {
   local deb=$1 version=$2
   extract "$deb"
+  local icons="$datadir/icons/hicolor" metainfo="$datadir/metainfo/$app_id.metainfo.xml"
+  local manual="$mandir/man1/vexlorn.1.gz"
   local expected=(
-    usr/bin/vexlorn
-    "usr/share/applications/$app_id.desktop"
-    "usr/share/metainfo/$app_id.metainfo.xml"
-    "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
-    usr/share/man/man1/vexlorn.1.gz
-    usr/share/doc/vexlorn/changelog.gz
-    usr/share/doc/vexlorn/README.md.gz
-    usr/share/doc/vexlorn/guide.md.gz
-    usr/share/doc/vexlorn/copyright
+    "$bindir/vexlorn"
+    "$datadir/applications/$app_id.desktop"
+    "$metainfo"
+    "$icons/scalable/apps/$app_id.svg"
+    "$manual"
+    "$docdir/changelog.gz"
+    "$docdir/README.md.gz"
+    "$docdir/guide.md.gz"
+    "$docdir/copyright"
   )
   for size in "${icon_sizes[@]}"; do
-    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    expected+=("$icons/${size}x${size}/apps/$app_id.png")
   done
   for path in "${expected[@]}"; do
-    [ -f "$root/$path" ] || fail "the package lacks /$path"
+    [ -f "$root$path" ] || fail "the package lacks $path"
   done
-  [ -x "$root/usr/bin/vexlorn" ] || fail "/usr/bin/vexlorn is not executable"
+  [ -x "$root$bindir/vexlorn" ] || fail "$bindir/vexlorn is not executable"
   for size in "${icon_sizes[@]}"; do
     local actual
-    actual=$(/usr/bin/identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
+    actual=$(/usr/bin/identify -format '%wx%h' "$root$icons/${size}x${size}/apps/$app_id.png")
     [ "$actual" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $actual"
   done
 
   # The entry, the metainfo and the icon all name the one application id.
-  local entry="$root/usr/share/applications/$app_id.desktop"
+  local entry="$root$datadir/applications/$app_id.desktop"
   grep -qx "Icon=$app_id" "$entry" || fail "the desktop entry does not name the icon $app_id"
-  grep -q "<id>$app_id</id>" "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo id is not $app_id"
-  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
-    "$root/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not launch $app_id.desktop"
+  grep -q "<id>$app_id</id>" "$root$metainfo" || fail "the metainfo id is not $app_id"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$root$metainfo" ||
+    fail "the metainfo does not launch $app_id.desktop"
 
   # About names the folder where the player's guide is installed: the program keeps it apart from the line's
-  # words, which are translated.
+  # words, which are translated. Any folder of documents that it names is found, under whatever prefix, so that
+  # a program which names another prefix than the package's fails here.
   local docs
-  docs=$(grep -m1 -aoE '/usr/share/doc/[[:alnum:]._+-]+' "$root/usr/bin/vexlorn") ||
+  docs=$(grep -m1 -aoE '(/[[:alnum:]._+-]+)+/doc/[[:alnum:]._+-]+' "$root$bindir/vexlorn") ||
     fail "the program's About text names no folder of documents"
   [ -f "$root$docs/guide.md.gz" ] || fail "About points to $docs, where the package installs no guide.md.gz"
-  zgrep -qF "$docs/guide.md.gz" "$root/usr/share/man/man1/vexlorn.1.gz" ||
+  zgrep -qF "$docs/guide.md.gz" "$root$manual" ||
     fail "the manual page does not name $docs/guide.md.gz, the guide that About points to"
-  grep -q '^License: GPL-3+$' "$root/usr/share/doc/vexlorn/copyright" || fail "the copyright file names no GPL-3+"
+  grep -q '^License: GPL-3+$' "$root$docdir/copyright" || fail "the copyright file names no GPL-3+"
 
   # The release written once, in project(): the package, the metainfo and the manual page carry it.
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package version is not $version"
-  grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
-    fail "the metainfo's release is not $version"
-  zgrep -q "^\.TH VEXLORN 1 .* \"Vexlorn $version\"" "$root/usr/share/man/man1/vexlorn.1.gz" ||
+  grep -q "<release version=\"$version\"" "$root$metainfo" || fail "the metainfo's release is not $version"
+  zgrep -q "^\.TH VEXLORN 1 .* \"Vexlorn $version\"" "$root$manual" ||
     fail "the manual page is not of Vexlorn $version"
 
   # dpkg-shlibdeps found what the program links.
@@ -112,11 +120,11 @@ check_contents() {
 check_validators() {
   local deb=$1 report
   extract "$deb"
-  report=$(desktop-file-validate "$root/usr/share/applications/$app_id.desktop") ||
+  report=$(desktop-file-validate "$root$datadir/applications/$app_id.desktop") ||
     fail "desktop-file-validate: $report"
   if grep -qE '(error|warning):' <<<"$report"; then fail "desktop-file-validate: $report"; fi
   # --no-net: the screenshot's address is not fetched.
-  report=$(appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml") ||
+  report=$(appstreamcli validate --no-net "$root$datadir/metainfo/$app_id.metainfo.xml") ||
     fail "appstreamcli validate: $report"
   echo "desktop-file-validate and appstreamcli validate --no-net pass"
 }
@@ -144,10 +152,10 @@ check_starts() {
   # shellcheck source=/dev/null # written by the build
   source "$3"
   extract "$deb"
-  local entry="$root/usr/share/applications/$app_id.desktop" command
+  local entry="$root$datadir/applications/$app_id.desktop" command
   command=$(sed -n 's/^Exec=//p' "$entry")
   [ -n "$command" ] || fail "the desktop entry has no Exec line"
-  [ "$(PATH="$root/usr/bin:$PATH" command -v "${command%% *}")" = "$root/usr/bin/vexlorn" ] ||
+  [ "$(PATH="$root$bindir:$PATH" command -v "${command%% *}")" = "$root$bindir/vexlorn" ] ||
     fail "Exec=$command does not start the packaged program"
 
   # A window manager, as on a desktop: without one, keyboard focus follows the pointer. A window
@@ -160,7 +168,7 @@ check_starts() {
     sleep 0.1
   done
   # shellcheck disable=SC2086 # Exec is a command line: split it as a launcher does
-  PATH="$root/usr/bin:$PATH" $command &
+  PATH="$root$bindir:$PATH" $command &
   program=$!
   local window
   window=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -n1) ||
