@@ -116,6 +116,13 @@ void MakeChange(Change change, const QString& path) {
     QVERIFY(WriteFile(path, bytes));
 }
 
+// Closes a descriptor behind the back of whoever holds it, so that their own close fails.
+void CloseDescriptor([[maybe_unused]] int descriptor) {
+#ifndef _WIN32
+    ::close(descriptor);
+#endif
+}
+
 // Where a load of a file fails, before the emulator writes a good state there.
 enum LoadFailure { AtTheOpen, AtTheRead };
 
@@ -415,7 +422,7 @@ class ChangedFileTest : public QObject {
                 for (const QString& name :
                      descriptors.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
                     if (QFileInfo(descriptors.filePath(name)).symLinkTarget() == target)
-                        ::close(name.toInt());
+                        CloseDescriptor(name.toInt());
             });
             messages = MessagesShownBy([&] { Trigger(*editor, "mnuFileSave"); });
             between.Play(nullptr);
