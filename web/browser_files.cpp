@@ -46,18 +46,19 @@ EM_JS(void, vexlorn_choose_file, (int id), {
             if (file === null)
                 return Module.vexlornBrowserAnswered(id, 0, "");
             const bytes = new Uint8Array(await file.arrayBuffer());
-            // window.vexlornLoads counts the files read into the page, for whoever watches the page.
-            window.vexlornLoads = (window.vexlornLoads || 0) + 1;
-            const folder = "/states/" + window.vexlornLoads;
+            // Each file read into the page has a folder of its own.
+            Module.vexlornReads = (Module.vexlornReads || 0) + 1;
+            const folder = "/states/" + Module.vexlornReads;
             const path = folder + "/" + file.name;
             FS.mkdirTree(folder);
             FS.writeFile(path, bytes);
             Module.vexlornFiles[path] = handle;
-            // How long the load took once the file was in the page, for whoever measures the page: the
+            dispatchEvent(new CustomEvent("vexlorn-file-read"));
+            // How long the load took once the file was in the page, for whoever listens to the page: the
             // program loads it within the answer, and the timer runs once it has given the page back.
             const readAt = performance.now();
             Module.vexlornBrowserAnswered(id, 1, path);
-            setTimeout(() => { window.vexlornLastLoadMs = performance.now() - readAt; }, 0);
+            setTimeout(() => dispatchEvent(new CustomEvent("vexlorn-loaded", {detail : performance.now() - readAt})), 0);
         } catch (error) {
             if (error.name === "AbortError")
                 return Module.vexlornBrowserAnswered(id, 0, "");
@@ -70,7 +71,7 @@ EM_JS(void, vexlorn_choose_file, (int id), {
 EM_JS(void, vexlorn_refresh_file, (const char* pathText, int id), {
     const path = UTF8ToString(pathText);
     // A save starts here; its end is measured when the saved file has gone back (vexlorn_write_in_place).
-    window.vexlornSaveStartedAt = performance.now();
+    Module.vexlornSaveStartedAt = performance.now();
     const handle = (Module.vexlornFiles || {})[path];
     if (!handle)
         return Module.vexlornBrowserAnswered(id, 0, "");
@@ -107,8 +108,8 @@ EM_JS(void, vexlorn_write_in_place, (const char* pathText, int id), {
             return Module.vexlornBrowserAnswered(id, -1, String(error.message || error));
         }
         Module.vexlornBrowserAnswered(id, 1, "");
-        // How long the save took, for whoever measures the page, once the program has given the page back.
-        setTimeout(() => { window.vexlornLastSaveMs = performance.now() - window.vexlornSaveStartedAt; }, 0);
+        // How long the save took, for whoever listens to the page, once the program has given the page back.
+        setTimeout(() => dispatchEvent(new CustomEvent("vexlorn-saved", {detail : performance.now() - Module.vexlornSaveStartedAt})), 0);
     })();
 });
 // clang-format on

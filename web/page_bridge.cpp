@@ -14,6 +14,17 @@
 
 #include "editor/spoken_notice.h"
 
+// The JavaScript below, which the formatter would break.
+// clang-format off
+// Tells "vexlorn-painted" once the window, at (x, y, width, height) on the page, is on the screen: it is
+// drawn in the animation frame after it is shown, and the second frame comes once the first is on the screen.
+EM_JS(void, vexlorn_tell_painted, (int x, int y, int width, int height), {
+    requestAnimationFrame(() => requestAnimationFrame(() => dispatchEvent(new CustomEvent("vexlorn-painted", {
+        detail : {at : performance.now(), window : {x : x, y : y, width : width, height : height}}
+    }))));
+});
+// clang-format on
+
 namespace vexlorn {
 namespace {
 
@@ -33,9 +44,19 @@ void SayInPage(const QString& text) {
         region["firstElementChild"].call<void>("remove");
 }
 
-// Says each message box as it opens: its title and its text, as a desktop screen reader would. Keeps
-// window.vexlornOpenBoxes, the number of message boxes open, and window.vexlornActiveWindow, the object
-// name of the window that has the keyboard, for whoever watches the page.
+// Tells the page's listeners of a moment of the window's, as the DOM tells of its own: a "vexlorn-NAME"
+// event on the page's window, with `detail`. The page itself sets nothing of its own that a listener reads.
+void Tell(const char* name, const emscripten::val& detail) {
+    emscripten::val init = emscripten::val::object();
+    init.set("detail", detail);
+    const emscripten::val event =
+        emscripten::val::global("CustomEvent").new_(emscripten::val(std::string("vexlorn-") + name), init);
+    emscripten::val::global("window").call<bool>("dispatchEvent", event);
+}
+
+// Says each message box as it opens: its title and its text, as a desktop screen reader would. Tells
+// ("vexlorn-boxes") how many message boxes are open and ("vexlorn-active-window") the object name of the
+// window that has the keyboard, for whoever listens to the page.
 class MessageBoxSpeaker : public QObject {
   public:
     using QObject::QObject;
@@ -44,7 +65,7 @@ class MessageBoxSpeaker : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::WindowActivate && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow())
-            emscripten::val::global("window").set("vexlornActiveWindow", watched->objectName().toStdString());
+            Tell("active-window", emscripten::val(watched->objectName().toStdString()));
         if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
             return false;
         auto* box = qobject_cast<QMessageBox*>(watched);
@@ -56,7 +77,7 @@ class MessageBoxSpeaker : public QObject {
         } else {
             --open_;
         }
-        emscripten::val::global("window").set("vexlornOpenBoxes", open_);
+        Tell("boxes", emscripten::val(open_));
         return false;
     }
 
@@ -91,14 +112,7 @@ void MarkWhenPainted(QWidget& window) {
     // first is on the screen.
     QTimer::singleShot(0, &window, [&window] {
         const QRect inside = window.geometry();
-        emscripten::val place = emscripten::val::object();
-        place.set("x", inside.x());
-        place.set("y", inside.y());
-        place.set("width", inside.width());
-        place.set("height", inside.height());
-        emscripten::val::global("window").set("vexlornWindow", place);
-        emscripten_run_script("requestAnimationFrame(() => requestAnimationFrame(() => "
-                              "{ window.vexlornPainted = performance.now(); }));");
+        vexlorn_tell_painted(inside.x(), inside.y(), inside.width(), inside.height());
     });
 }
 

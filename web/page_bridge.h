@@ -18,9 +18,9 @@ QStringList BrowserLanguages();
 // of Noto Sans CJK JP that the translations use): the browser gives a page none of the system's faces.
 void AddPageFonts();
 
-// Sets window.vexlornPainted to the page's clock (performance.now()) once `window` has been drawn on the
-// screen for the first time, and window.vexlornWindow to the place of its inside on the page
-// ({x, y, width, height}, in CSS pixels).
+// Dispatches "vexlorn-painted" on the page's window once `window` has been drawn on the screen for the first
+// time; its detail holds the page's clock then (`at`, performance.now()) and the place of the window's inside
+// on the page (`window`: {x, y, width, height}, in CSS pixels).
 void MarkWhenPainted(QWidget& window);
 
 // Passes each message box and each sentence for screen readers on to the page's live region

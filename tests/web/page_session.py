@@ -14,6 +14,16 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "scripts"))
 from serve_page import PageServer  # noqa: E402,F401  (the tests serve the page as ./run.sh --web does)
 
 # Keys as the DevTools protocol names them: (key, code, Windows virtual key code, text).
+# The script that keeps what the page tells in window.vexlorn… values; the page itself sets none.
+PAGE_PROBE = pathlib.Path(__file__).resolve().parent / "page_probe.js"
+# Its stand-in for a page as players load it: the first paint and the files read, on the document.
+DOCUMENT_PROBE = """
+addEventListener("vexlorn-painted", () => { document.documentElement.dataset.painted = "yes"; });
+addEventListener("vexlorn-file-read", () => {
+  document.documentElement.dataset.filesRead = String(Number(document.documentElement.dataset.filesRead || 0) + 1);
+});
+"""
+
 NAMED_KEYS = {
     "Tab": ("Tab", "Tab", 9, ""),
     "Return": ("Enter", "Enter", 13, "\r"),
@@ -45,9 +55,11 @@ def key_of(character):
 
 
 class PageSession:
-    """One browser on the page. `before_load` is JavaScript that runs in the page before its own."""
+    """One browser on the page. `before_load` is JavaScript that runs in the page before its own. Without
+    `probe`, the page runs as players load it: what it tells is kept on the document alone (its first paint,
+    the files read), and none of the window.vexlorn… values that the other helpers read is there."""
 
-    def __init__(self, server, languages="en-US", before_load=None, page="vexlorn.html"):
+    def __init__(self, server, languages="en-US", before_load=None, page="vexlorn.html", probe=True):
         self.server = server
         self.downloads = tempfile.TemporaryDirectory(prefix="vexlorn-downloads-")
         self.browser = Browser(languages=languages)
@@ -58,9 +70,15 @@ class PageSession:
         b.call("Page.setInterceptFileChooserDialog", enabled=True)
         b.call("Browser.setDownloadBehavior", session=False, behavior="allow",
                downloadPath=self.downloads.name, eventsEnabled=True)
+        # What the page tells through its events, kept where the tests read it.
+        b.call("Page.addScriptToEvaluateOnNewDocument", source=PAGE_PROBE.read_text() if probe else DOCUMENT_PROBE)
         if before_load:
             b.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
         b.call("Page.navigate", url=f"{server.origin}/{page}")
+        if not probe:
+            b.wait_until("document.documentElement.dataset.painted === 'yes'", timeout=60)
+            self.window = None
+            return
         b.wait_until("window.vexlornPainted !== undefined || window.vexlornError !== undefined", timeout=60)
         error = b.evaluate("window.vexlornError")
         if error:
@@ -156,7 +174,8 @@ class PageSession:
     def wait_loaded(self, count=1, timeout=30):
         """Waits until the page has read `count` chosen files; the window has loaded the last when the
         page answers next."""
-        self.browser.wait_until(f"(window.vexlornLoads || 0) >= {count}", timeout=timeout)
+        self.browser.wait_until(f"(window.vexlornLoads || Number(document.documentElement.dataset.filesRead || 0)) "
+                                f">= {count}", timeout=timeout)
 
     # Downloads.
     def wait_download(self, name, timeout=30):

@@ -136,6 +136,22 @@ class PageTest(unittest.TestCase):
             page.wait_boxes_closed()
             self.assertOnlyOwnFiles(page)
 
+    def test_the_page_that_players_load_sets_no_values_for_tests(self):
+        # What the tests and the measurements read comes from their own script (page_probe.js); the page
+        # tells through events, and keeps nothing on the window, through a load and a save.
+        with tempfile.TemporaryDirectory() as folder, \
+                PageSession(self.server, before_load=NO_FILE_SYSTEM_ACCESS, probe=False) as page:
+            state = pathlib.Path(folder, "party.st0")
+            state.write_bytes(fixture())
+            page.key("ctrl+o")
+            page.choose_file(state)
+            page.wait_loaded()
+            page.replay(EDIT_AND_SAVE)
+            self.assertEqual(page.wait_download("party.st0"), self.expected)
+            page.wait_said("Save: This browser does not let web pages write into your files")
+            names = page.browser.evaluate("Object.keys(window).filter((name) => /^vexlorn/i.test(name))")
+            self.assertEqual(names, [], "the page keeps values on its window")
+
     def test_saved_in_place_where_the_browser_lets_the_page_write(self):
         with PageSession(self.server, before_load=PICKER_FROM_PRIVATE_FILES) as page:
             page.put_private_file("party.st0", fixture())
