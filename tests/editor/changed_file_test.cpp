@@ -48,34 +48,22 @@ QByteArray StateBytes(int seed) {
     return bytes;
 }
 
-// `saved` with the parts of each record that the window never edits as `theirs` has them, where it
-// reaches: what a save writes there is what the file holds at the save.
-QByteArray WithUneditedPartsOf(QByteArray saved, const QByteArray& theirs) {
-    for (int n = 1; n <= 4; ++n)
-        for (std::string_view field : state_test::kUneditedFields) {
-            const qsizetype at = CharacterByte(n, field);
-            const auto width = static_cast<qsizetype>(state_test::FieldNamed(field).width);
-            for (qsizetype i = at; i < at + width && i < theirs.size(); ++i)
-                saved[i] = theirs[i];
-        }
-    return saved;
+// The file as a save with no one else about leaves it, from `theirs` (the file at the save, empty when it is
+// gone) and the values that the window shows at their offsets (`shown`); "Have All Jobs" stays unchecked. The
+// one oracle of the state tests, on the window's bytes.
+QByteArray Overwritten(const QByteArray& theirs, const QByteArray& shown) {
+    const auto bytes = [](const QByteArray& array) { return state_test::Bytes(array.begin(), array.end()); };
+    const state_test::Bytes saved = state_test::Overwritten(bytes(theirs), bytes(shown), false);
+    return QByteArray(reinterpret_cast<const char*>(saved.data()), static_cast<qsizetype>(saved.size()));
 }
 
-// The file as a save leaves it: the regions as the window shows them, from what it loaded with the
-// first character's level edited, over `theirs`, the file as the other program left it (empty when
-// it is gone); at least 512 bytes. What the window never edits keeps their bytes. "Have All Jobs"
-// stays unchecked, so the job flags stay theirs.
-QByteArray Overwritten(const QByteArray& theirs, const QByteArray& loaded) {
-    QByteArray saved = theirs;
-    if (saved.size() < kHeadLength)
-        saved.append(QByteArray(kHeadLength - saved.size(), '\0'));
-    saved.replace(kCPoints, 5, loaded.mid(kCPoints, 5)); // C points and money
-    saved.replace(kItemIds, kHeadLength - kItemIds, loaded.mid(kItemIds, kHeadLength - kItemIds));
-    PutByte(saved, CharacterByte(1, "Level"), kEditedLevel);
-    return WithUneditedPartsOf(saved, theirs);
+// What the window shows after the load of `loaded` with the first character's level edited.
+QByteArray WithLevelEdited(QByteArray loaded) {
+    PutByte(loaded, CharacterByte(1, "Level"), kEditedLevel);
+    return loaded;
 }
 
-enum Change { Nothing, AnItem, TheMoney, AHiddenByte, OutsideOnly, Shortened, Deleted, ReplacedByRename };
+enum Change { Nothing, TheMoney, AHiddenByte, ReplacedByRename };
 
 // What the other program does to the file.
 void MakeChange(Change change, const QString& path) {
@@ -83,26 +71,12 @@ void MakeChange(Change change, const QString& path) {
     switch (change) {
     case Nothing:
         return;
-    case AnItem:
-        PutByte(bytes, kItemIds + 6, ByteAt(bytes, kItemIds + 6) ^ 0x21);
-        break;
     case TheMoney:
         PutLittleEndian(bytes, kMoney, 800000, 4);
         break;
     case AHiddenByte: // the third character's experience, which no box shows
         PutByte(bytes, CharacterByte(3, "ExpLow"), ByteAt(bytes, CharacterByte(3, "ExpLow")) ^ 0x40);
         break;
-    case OutsideOnly:
-        PutByte(bytes, 5, ByteAt(bytes, 5) ^ 0xFF);
-        PutByte(bytes, 100, ByteAt(bytes, 100) ^ 0xFF);
-        PutByte(bytes, kFileSize - 1, ByteAt(bytes, kFileSize - 1) ^ 0xFF);
-        break;
-    case Shortened:
-        bytes.truncate(200);
-        break;
-    case Deleted:
-        QVERIFY(QFile::remove(path));
-        return;
     case ReplacedByRename: {
         const QString next = path + QStringLiteral(".new");
         QVERIFY(WriteFile(next, StateBytes(5)));
@@ -225,13 +199,11 @@ class ChangedFileTest : public QObject {
         QTest::addColumn<int>("change");
         QTest::addColumn<QString>("replaced"); // what the question names, one a line; empty: no question
 
+        // Which change asks, and where, is the state layer's table (tests/state/changed_file_test.cpp); here
+        // the window's part: no question, a question that names one place, and one that names several.
         QTest::newRow("no change") << int{Nothing} << QString();
-        QTest::newRow("an item") << int{AnItem} << QStringLiteral("- Items");
         QTest::newRow("the money") << int{TheMoney} << QStringLiteral("- Money");
         QTest::newRow("a character's experience, which a save keeps") << int{AHiddenByte} << QString();
-        QTest::newRow("bytes outside the regions only") << int{OutsideOnly} << QString();
-        QTest::newRow("the file shortened") << int{Shortened} << QString();
-        QTest::newRow("the file deleted") << int{Deleted} << QString();
         QTest::newRow("replaced through a rename")
             << int{ReplacedByRename} << QStringLiteral("- P.1\n- P.2\n- P.3\n- P.4\n- Items\n- C Points");
     }
@@ -267,7 +239,7 @@ class ChangedFileTest : public QObject {
             QCOMPARE(SaveAnswering(*editor, NoQuestion), QString());
         }
         const QByteArray saved = ReadFile(path_);
-        const QByteArray expected = Overwritten(theirs, loaded);
+        const QByteArray expected = Overwritten(theirs, WithLevelEdited(loaded));
         QVERIFY2(saved == expected, Difference(saved, expected).constData());
         QCOMPARE(level->text(), QString::number(kEditedLevel));
         QCOMPARE(SaveAnswering(*editor, NoQuestion), QString()); // the save's own bytes are no change
@@ -324,11 +296,7 @@ class ChangedFileTest : public QObject {
         }
 
         QVERIFY(SaveAnswering(*editor, Overwrite).contains(kNotRead));
-        QByteArray expected = theirs;
-        for (qsizetype at : {kCPoints, kMoney})
-            expected.replace(at, at == kMoney ? 4 : 1, shown.mid(at, at == kMoney ? 4 : 1));
-        expected.replace(kItemIds, kHeadLength - kItemIds, shown.mid(kItemIds, kHeadLength - kItemIds));
-        expected = WithUneditedPartsOf(expected, theirs);
+        const QByteArray expected = Overwritten(theirs, shown);
         const QByteArray saved = ReadFile(path_);
         QVERIFY2(saved == expected, Difference(saved, expected).constData());
         QCOMPARE(SaveAnswering(*editor, NoQuestion), QString()); // now the editor has read what it wrote

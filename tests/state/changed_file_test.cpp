@@ -49,26 +49,8 @@ Bytes StateBytes(std::size_t size, std::uint32_t seed) {
     return bytes;
 }
 
-// The file as a save with no one else about leaves it: `theirs` (the file now; empty when it is
-// gone) under the regions of `ours` (the job flags only when the save writes them), at least as
-// long as the head that a save writes. What no box edits in a record stays as `theirs` has it, where
-// `theirs` reaches.
-Bytes Overwritten(std::optional<Bytes> theirs, const Bytes& ours, bool haveAllJobs) {
-    Bytes bytes = theirs.value_or(Bytes{});
-    const Bytes there = bytes;
-    if (bytes.size() < kHeadSize)
-        bytes.resize(kHeadSize, 0);
-    for (const state_test::Place& place : state_test::kFileRegions)
-        if (haveAllJobs || place.offset != kJobFlags)
-            std::copy_n(ours.begin() + static_cast<std::ptrdiff_t>(place.offset), place.width,
-                        bytes.begin() + static_cast<std::ptrdiff_t>(place.offset));
-    for (int number = 1; number <= 4; ++number)
-        for (std::string_view field : state_test::kUneditedFields) {
-            const std::size_t at = FieldAt(number, field);
-            for (std::size_t i = at; i < at + state_test::FieldNamed(field).width && i < there.size(); ++i)
-                bytes[i] = there[i];
-        }
-    return bytes;
+Bytes Overwritten(const std::optional<Bytes>& theirs, const Bytes& ours, bool haveAllJobs) {
+    return state_test::Overwritten(theirs.value_or(Bytes{}), ours, haveAllJobs);
 }
 
 std::optional<Bytes> ReadIfThere(const fs::path& path) {
@@ -82,7 +64,9 @@ struct Editor {
     explicit Editor(fs::path file) : path(std::move(file)) {}
 
     void Load() { LoadState(path, document, steps); }
-    SaveReport Save(IfFileChanged ifChanged = IfFileChanged::Stop) { return SaveState(document, ifChanged, steps); }
+    SaveReport Save(IfFileChanged ifChanged = IfFileChanged::Stop) {
+        return SaveState(document, ifChanged, steps);
+    }
     // One edit of a character, the items, the money and the C points, as a player makes them.
     void Edit() {
         EditLevel(1);

@@ -131,4 +131,26 @@ inline StateImage ImageOf(Bytes bytes) {
     return image;
 }
 
+// The file as a save with no one else about leaves it: `theirs` (the file at the save; empty when it is gone)
+// under the regions of `ours` (the values that the window shows, at their offsets; the job flags only when
+// the save writes them), at least as long as the head that a save writes. What no control edits in a record
+// stays as `theirs` has it, where `theirs` reaches.
+inline Bytes Overwritten(const Bytes& theirs, const Bytes& ours, bool haveAllJobs) {
+    using namespace offsets;
+    Bytes bytes = theirs;
+    if (bytes.size() < kHeadSize)
+        bytes.resize(kHeadSize, 0);
+    for (const Place& place : kFileRegions)
+        if (haveAllJobs || place.name != "JobFlags")
+            std::copy_n(ours.begin() + static_cast<std::ptrdiff_t>(place.offset), place.width,
+                        bytes.begin() + static_cast<std::ptrdiff_t>(place.offset));
+    for (int number = 1; number <= 4; ++number)
+        for (std::string_view field : kUneditedFields) {
+            const std::size_t at = FieldAt(number, field);
+            for (std::size_t i = at; i < at + FieldNamed(field).width && i < theirs.size(); ++i)
+                bytes[i] = theirs[i];
+        }
+    return bytes;
+}
+
 } // namespace vexlorn::state_test
