@@ -299,7 +299,9 @@ class EditAndSaveTest : public QObject {
     }
 
     // What a typed text stores, and how the box shows it after the save's read-back: the value,
-    // rounded half to even into the box's range, as a decimal number.
+    // rounded half to even into the box's range, as a decimal number. How a text reads, rounds and is kept
+    // in range is the number rules' own table (tests/state/numeric_text_test.cpp); here, that each kind of
+    // box takes them: a byte box and the 32-bit money, rounded, kept in range, read as hexadecimal, empty.
     void typedTextIsSavedRoundedAndShownAsDecimal_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
@@ -308,27 +310,14 @@ class EditAndSaveTest : public QObject {
 
         const QString cPoints = QStringLiteral("txtCPoints");
         QTest::newRow("C points 254.5") << cPoints << "254.5" << 254 << "254";
-        QTest::newRow("C points 253.5") << cPoints << "253.5" << 254 << "254";
-        QTest::newRow("C points 0.5") << cPoints << "0.5" << 0 << "0";
         QTest::newRow("C points 300") << cPoints << "300" << 255 << "255";
-        QTest::newRow("C points -3") << cPoints << "-3" << 0 << "0";
         QTest::newRow("C points &HFF") << cPoints << "&HFF" << 255 << "255";
         QTest::newRow("C points empty") << cPoints << "" << 0 << "0";
-        QTest::newRow("C points 1E2") << cPoints << "1E2" << 100 << "100";
-        QTest::newRow("C points blanks between digits") << cPoints << " 1 2" << 12 << "12";
-        QTest::newRow("C points 12abc") << cPoints << "12abc" << 12 << "12";
         const QString money = QStringLiteral("txtMoney");
-        QTest::newRow("money blanks between digits") << money << " 2 5" << 25 << "25";
-        QTest::newRow("money 2.5") << money << "2.5" << 2 << "2";
         QTest::newRow("money 3.5") << money << "3.5" << 4 << "4";
         QTest::newRow("money -1") << money << "-1" << 0 << "0";
-        QTest::newRow("money 1E999") << money << "1E999" << 9999999 << "9999999";
-        QTest::newRow("money &HFFFF") << money << "&HFFFF" << 0 << "0";
         QTest::newRow("money &H10000") << money << "&H10000" << 65536 << "65536";
-        QTest::newRow("money 12abc") << money << "12abc" << 12 << "12";
-        QTest::newRow("money 9999998.5") << money << "9999998.5" << 9999998 << "9999998";
         QTest::newRow("money 9999999.5") << money << "9999999.5" << 9999999 << "9999999";
-        QTest::newRow("money empty") << money << "" << 0 << "0";
     }
 
     void typedTextIsSavedRoundedAndShownAsDecimal() {

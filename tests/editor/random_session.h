@@ -39,8 +39,6 @@
 
 #include "editor/frmEditor.h"
 #include "editor_test_support.h"
-#include "state/numeric_text.h"
-#include "state/state_file.h"
 #include "test_support/between_file_steps.h"
 #include "test_support/file_layout.h"
 
@@ -303,6 +301,25 @@ class RandomSession {
         }
     }
 
+    // The value that a box stores for the text that it shows, worked out here apart from the editor's number
+    // rules, for the texts that the window shows: a decimal number, or one of the texts that TypedText types
+    // and the box keeps, being in its range. Blanks count for nothing, "&H" is hexadecimal in 16-bit two's
+    // complement, letters end the number, an empty text is 0, and a half rounds to the even neighbour.
+    static std::uint32_t StoredValue(QString text) {
+        text.remove(QLatin1Char(' '));
+        if (text.startsWith(QStringLiteral("&H"))) {
+            const long bits = text.mid(2).toLong(nullptr, 16);
+            return static_cast<std::uint32_t>(bits >= 0x8000 ? bits - 0x10000 : bits);
+        }
+        if (text.endsWith(QStringLiteral("abc")))
+            text.chop(3);
+        if (text.endsWith(QStringLiteral(".5"))) {
+            const long whole = text.chopped(2).toLong();
+            return static_cast<std::uint32_t>(whole % 2 == 0 ? whole : whole + 1);
+        }
+        return static_cast<std::uint32_t>(text.toLong());
+    }
+
     // Reads every value that the window shows, visiting each character and slot, and leaves the page
     // and the scroller where they were.
     Shown ReadShown() {
@@ -318,10 +335,8 @@ class RandomSession {
         for (int number = 1; number <= kCharacterCount; ++number) {
             ClickTab(editor_, number);
             for (std::string_view field : kBoxFields) {
-                const double value = NumericValue(Box(field)->text().toStdString());
                 const int width = static_cast<int>(state_test::FieldNamed(field).width);
-                put(CharacterByte(number, field),
-                    width == 2 ? static_cast<std::uint16_t>(RoundToInt16(value)) : RoundToByte(value), width);
+                put(CharacterByte(number, field), StoredValue(Box(field)->text()), width);
             }
             shown.noAilments[static_cast<std::size_t>(number - 1)] =
                 Control<QCheckBox>(editor_, "chkAilments")->isChecked();
@@ -330,11 +345,10 @@ class RandomSession {
             scroller->setValue(s);
             put(kItemIds + s - 1,
                 static_cast<std::uint32_t>(Control<QComboBox>(editor_, "cboItem")->currentIndex()), 1);
-            put(kItemAmounts + s - 1, RoundToByte(NumericValue(Box("Amount")->text().toStdString())), 1);
+            put(kItemAmounts + s - 1, StoredValue(Box("Amount")->text()), 1);
         }
-        put(kMoney,
-            static_cast<std::uint32_t>(RoundToInt32(NumericValue(Box("Money")->text().toStdString()))), 4);
-        put(kCPoints, RoundToByte(NumericValue(Box("CPoints")->text().toStdString())), 1);
+        put(kMoney, StoredValue(Box("Money")->text()), 4);
+        put(kCPoints, StoredValue(Box("CPoints")->text()), 1);
         if (Control<QCheckBox>(editor_, "chkJobs")->isChecked()) {
             put(kJobFlags, 0xFFFF, 2);
         }
