@@ -39,6 +39,8 @@ source "$2"
 work=$(mktemp -d)
 trap 'kill "${editor_pid:-}" "${wm_pid:-}" 2>/dev/null || true; chattr -R -i "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
 source "$(dirname "$0")/x_session.sh"
+# shellcheck source=SCRIPTDIR/sample_party.sh
+source "$(dirname "$0")/sample_party.sh"
 if [ -n "$wine" ]; then
   # Wine tells the window manager nothing of a menu: it shows the drop-down as a plain window without an
   # owner, which Qt titles with the program's name.
@@ -69,7 +71,6 @@ if [ -n "$locale" ]; then
 fi
 
 byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
-put_byte() { printf "\\$(printf '%03o' "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 byte_is() { [ "$(byte_at "$1" "$2")" = "$3" ]; }
 # A file that refuses writes even to root (and to Wine run as root, which ignores the read-only bits):
 # immutable where the file system allows it, read-only for other users.
@@ -81,19 +82,12 @@ wait_byte() {
     poll "$step_limit" byte_is "$1" "$2" "$3" || fail "waited $step_limit s for $4: byte $2 is $(byte_at "$1" "$2"), not $3"
 }
 
-# A state file with a tail beyond the regions: character 1 has Job 3 and Level 7, money 500.
+# A state file with a tail beyond the regions: character 1 has Job 3 and Level 7, money 500 (sample_party.sh).
 # Its folder's name is not ASCII: the typed name must reach the file system unchanged.
 mkdir "$work/Bjørk 冒険"
 state="$work/Bjørk 冒険/party.st0"
 job=$((kCharacters + kFieldJob)) level=$((kCharacters + kFieldLevel))
-head -c 600 /dev/zero | tr '\0' '\125' >"$state"
-for offset in $(seq "$kItemIds" $((kHeadSize - 1))) $(seq "$kCPoints" $((kMoney + kMoneyWidth - 1))); do
-    put_byte "$state" "$offset" 0
-done
-put_byte "$state" "$job" 3
-put_byte "$state" "$level" 7
-put_byte "$state" "$kMoney" 244
-put_byte "$state" $((kMoney + 1)) 1
+make_keyboard_state_file "$state"
 
 start_window_manager
 # The X server's keyboard has no keys for the folder's letters: give three keys that the typed name does not

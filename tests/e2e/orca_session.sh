@@ -36,6 +36,8 @@ program=$1
 source "$2"
 work=$(mktemp -d)
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$here/../support/test_helpers.sh" # before x_session.sh, whose fail says more
 source "$here/x_session.sh"
 source "$here/screen_reader_desktop.sh"
 
@@ -124,7 +126,6 @@ stop() {
 
 # --- A state file with a value of its own in every box -----------------------------------------------------
 
-put_byte() { printf "\\$(printf '%03o' "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 state="$work/party.st0"
 head -c "$kHeadSize" /dev/zero >"$state"
 field() { put_byte "$state" $((kCharacters + $1)) "$2"; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The party that the pictures of the window show, as a state file: written at the offsets of the layout
-# that the build writes (file_layout.sh, which the caller sources first). Sourced.
+# The tests' state files, written at the offsets of the layout that the build writes (file_layout.sh, which the
+# caller sources first): the party that the pictures of the window show, and the keyboard session's file. Sourced.
 # shellcheck disable=SC2154 # kMoney and the layout's other names come from file_layout.sh
 
 # Writes `value` as `width` little-endian bytes at `offset` of `file`.
@@ -52,4 +52,19 @@ GRDL 31
 Evd 42
 GRDR 31
 FIELDS
+}
+
+# The keyboard session's file (tests/e2e/keyboard_session.sh; tests/web/desktop_replay.sh replays the same keys on
+# it, and tests/web/page_test.py makes the same bytes for the web page): 600 bytes of 85, so a tail beyond the
+# regions; character 1 with Job 3 and Level 7, money 500, and in range everything that the editor would otherwise
+# correct on a save (the inventory, the characters' other bytes and the C points zero).
+make_keyboard_state_file() {
+  local file=$1 offset
+  head -c 600 /dev/zero | tr '\0' '\125' >"$file"
+  for offset in $(seq "$kItemIds" $((kHeadSize - 1))) $(seq "$kCPoints" $((kMoney + kMoneyWidth - 1))); do
+    put "$file" "$offset" 1 0
+  done
+  put "$file" $((kCharacters + kFieldJob)) 1 3
+  put "$file" $((kCharacters + kFieldLevel)) 1 7
+  put "$file" "$kMoney" "$kMoneyWidth" 500
 }

@@ -11,7 +11,8 @@ set -euo pipefail
 
 source_dir=$1 hook=$2 generator=$3 cxx=$4
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 [ -f "$hook" ] || fail "no hook library at $hook"
 
 work=$(mktemp -d)

@@ -27,7 +27,8 @@ datadir=${VEXLORN_DATADIR:?set by the test}
 mandir=${VEXLORN_MANDIR:?set by the test}
 docdir=${VEXLORN_DOCDIR:?set by the test}
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 # What a check leaves behind: the extracted package, the window manager and the program.
 root="" wm="" program=""

@@ -10,7 +10,8 @@
 #                                    file's line ("- `path`: ...") is found in that file
 set -euo pipefail
 check=$1 root=$2
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 check_folders() {
   command -v git >/dev/null && git -C "$root" rev-parse --git-dir >/dev/null 2>&1 ||

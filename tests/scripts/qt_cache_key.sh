@@ -10,7 +10,8 @@ set -euo pipefail
 source_tree=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 # A copy of what the script reads, in a tree of its own.
 tree() {

@@ -8,7 +8,8 @@ set -euo pipefail
 source_tree=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 # The stand-in: wine PROGRAM -o 'Z:\path,txt' writes the results for the first N starts of PROGRAM that
 # "$work/<program>.silent" (a number, none when absent) does not make silent.

@@ -28,7 +28,8 @@ clean_up() {
   rm -rf "$work"
 }
 trap clean_up EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 poll() { # poll SECONDS COMMAND...: until the command succeeds, or fails after the seconds
   local deadline=$((SECONDS + $1))
   shift

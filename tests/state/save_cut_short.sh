@@ -9,7 +9,8 @@ set -euo pipefail
 helper=${1:?usage: save_cut_short.sh path/to/vexlorn_save_once}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 command -v prlimit >/dev/null || { echo "SKIP: no prlimit"; exit 77; }
 limit=200 # before the first character's record, where the save changes a level
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # vexlorn_desktop_replay replays a key session on the real window and the session's Ctrl+S saves the file in
-# place: on a state file made here from the tests' layout table (the build writes it as shell assignments:
-# file_layout.sh), Tab to Job and type 42, Tab to Level and type 300, Ctrl+S. The file must then hold Job 42
-# and Level 255 (the editor's limit) and every other byte as it was, and nothing else may be written beside it.
+# place: on the keyboard session's state file, made from the tests' layout table (the build writes it as shell
+# assignments: file_layout.sh), Tab to Job and type 42, Tab to Level and type 300, Ctrl+S. The file must then hold
+# Job 42 and Level 255 (the editor's limit) and every other byte as it was, and nothing else may be written beside it.
 #   desktop_replay.sh path/to/vexlorn_desktop_replay path/to/file_layout.sh
 # shellcheck disable=SC2154 # kCharacters and the layout's other names come from file_layout.sh
 set -euo pipefail
@@ -12,22 +12,16 @@ replay=${1:?usage: desktop_replay.sh path/to/vexlorn_desktop_replay path/to/file
 source "${2:?usage: desktop_replay.sh path/to/vexlorn_desktop_replay path/to/file_layout.sh}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
+# shellcheck source=SCRIPTDIR/../e2e/sample_party.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/sample_party.sh"
 byte_at() { od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '; }
-put_byte() { printf '%b' "\\$(printf '%03o' "$3")" | dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 
-# The keyboard session's file (tests/e2e/keyboard_session.sh): a tail beyond the regions, character 1 with
-# Job 3 and Level 7, money 500, and in range everything that the editor would otherwise correct on a save.
+# The keyboard session's file (tests/e2e/sample_party.sh): 600 bytes, character 1 with Job 3 and Level 7.
 state="$work/party.st0"
 job=$((kCharacters + kFieldJob)) level=$((kCharacters + kFieldLevel))
-head -c 600 /dev/zero | tr '\0' '\125' >"$state"
-for offset in $(seq "$kItemIds" $((kHeadSize - 1))) $(seq "$kCPoints" $((kMoney + kMoneyWidth - 1))); do
-    put_byte "$state" "$offset" 0
-done
-put_byte "$state" "$job" 3
-put_byte "$state" "$level" 7
-put_byte "$state" "$kMoney" 244
-put_byte "$state" $((kMoney + 1)) 1
+make_keyboard_state_file "$state"
 expected="$work/expected"
 cp "$state" "$expected"
 put_byte "$expected" "$job" 42

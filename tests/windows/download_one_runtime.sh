@@ -8,7 +8,8 @@ set -euo pipefail
 objdump=$1 zip=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=SCRIPTDIR/../support/test_helpers.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/test_helpers.sh"
 
 unzip -q "$zip" -d "$work"
 folder=$(echo "$work"/*/)
