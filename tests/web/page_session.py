@@ -76,7 +76,7 @@ class PageSession:
             b.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
         b.call("Page.navigate", url=f"{server.origin}/{page}")
         if not probe:
-            b.wait_until("document.documentElement.dataset.painted === 'yes'", timeout=60)
+            b.wait_until("document.documentElement?.dataset.painted === 'yes'", timeout=60)
             self.window = None
             return
         b.wait_until("window.vexlornPainted !== undefined || window.vexlornError !== undefined", timeout=60)
