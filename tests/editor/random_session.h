@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
@@ -303,21 +304,23 @@ class RandomSession {
 
     // The value that a box stores for the text that it shows, worked out here apart from the editor's number
     // rules, for the texts that the window shows: a decimal number, or one of the texts that TypedText types
-    // and the box keeps, being in its range. Blanks count for nothing, "&H" is hexadecimal in 16-bit two's
-    // complement, letters end the number, an empty text is 0, and a half rounds to the even neighbour.
+    // and the box keeps, being in its range. Blanks count for nothing, "&H" or "&h" is hexadecimal in 16-bit
+    // two's complement, letters end the number, an empty text is 0, and a half rounds to the even neighbour.
     static std::uint32_t StoredValue(QString text) {
         text.remove(QLatin1Char(' '));
-        if (text.startsWith(QStringLiteral("&H"))) {
-            const long bits = text.mid(2).toLong(nullptr, 16);
+        // A clamp while the text was typed may leave letters after a number ("&H80E" became "255", then "A").
+        if (text.startsWith(QStringLiteral("&H"), Qt::CaseInsensitive)) { // a keyboard may give "&h"
+            const QString digits =
+                QRegularExpression(QStringLiteral("^[0-9A-Fa-f]*")).match(text.mid(2)).captured();
+            const long bits = digits.toLong(nullptr, 16);
             return static_cast<std::uint32_t>(bits >= 0x8000 ? bits - 0x10000 : bits);
         }
-        if (text.endsWith(QStringLiteral("abc")))
-            text.chop(3);
-        if (text.endsWith(QStringLiteral(".5"))) {
-            const long whole = text.chopped(2).toLong();
-            return static_cast<std::uint32_t>(whole % 2 == 0 ? whole : whole + 1);
-        }
-        return static_cast<std::uint32_t>(text.toLong());
+        const QRegularExpressionMatch number =
+            QRegularExpression(QStringLiteral("^(-?[0-9]*)(\\.5)?")).match(text);
+        const long whole = number.captured(1).toLong();
+        if (number.captured(2).isEmpty())
+            return static_cast<std::uint32_t>(whole);
+        return static_cast<std::uint32_t>(whole % 2 == 0 ? whole : whole + 1);
     }
 
     // Reads every value that the window shows, visiting each character and slot, and leaves the page
