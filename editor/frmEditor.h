@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "editor/file_access.h"
 #include "editor/state_file_commands.h"
