@@ -40,9 +40,13 @@ EM_JS(void, vexlorn_choose_file, (int id), {
                     input.type = "file";
                     input.addEventListener("change", () => resolve(input.files.length ? input.files[0] : null));
                     input.addEventListener("cancel", () => resolve(null));
+                    // Held until the browser answers: a chooser that nothing holds may be collected as garbage
+                    // while it is open, and then never answers.
+                    Module.vexlornChooser = input;
                     input.click();
                 });
             }
+            Module.vexlornChooser = null;
             if (file === null)
                 return Module.vexlornBrowserAnswered(id, 0, "");
             const bytes = new Uint8Array(await file.arrayBuffer());

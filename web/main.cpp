@@ -5,12 +5,14 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/show_centred.h"
 #include "editor/frmEditor.h"
 #include "translations/translations.h"
 #include "vexlorn_version.h"
+#include "web/accessible_mirror.h"
 #include "web/browser_files.h"
 #include "web/page_bridge.h"
+#include "web/phone_layout.h"
+#include "web/touch_editing.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -25,7 +27,9 @@ int main(int argc, char* argv[]) {
     // Only a title bar in the page: closing or minimising would leave the page empty.
     editor.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     vexlorn::SpeakThroughPage(editor);
-    vexlorn::ShowCentredOnScreen(editor);
+    vexlorn::MirrorControlsIntoPage();
+    vexlorn::EditBoxesByTouch();
+    vexlorn::ShowForScreenWidth(editor);
     // Active before its first frame: the window would be drawn twice, inactive and then active.
     editor.activateWindow();
     vexlorn::MarkWhenPainted(editor);

@@ -24,10 +24,16 @@ addEventListener("vexlorn-file-read", () => {
 });
 """
 
+# A common phone's screen upright, in CSS pixels, and a phone browser's user agent.
+PHONE_SCREEN = (390, 844)
+PHONE_USER_AGENT = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) "
+                    "Chrome/120.0.0.0 Mobile Safari/537.36")
+
 NAMED_KEYS = {
     "Tab": ("Tab", "Tab", 9, ""),
     "Return": ("Enter", "Enter", 13, "\r"),
     "Escape": ("Escape", "Escape", 27, ""),
+    "space": (" ", "Space", 32, " "),
     "Backspace": ("Backspace", "Backspace", 8, ""),
     "Delete": ("Delete", "Delete", 46, ""),
     "Home": ("Home", "Home", 36, ""),
@@ -59,7 +65,7 @@ class PageSession:
     `probe`, the page runs as players load it: what it tells is kept on the document alone (its first paint,
     the files read), and none of the window.vexlorn… values that the other helpers read is there."""
 
-    def __init__(self, server, languages="en-US", before_load=None, page="vexlorn.html", probe=True):
+    def __init__(self, server, languages="en-US", before_load=None, page="vexlorn.html", probe=True, phone=None):
         self.server = server
         self.downloads = tempfile.TemporaryDirectory(prefix="vexlorn-downloads-")
         self.browser = Browser(languages=languages)
@@ -74,6 +80,11 @@ class PageSession:
         b.call("Page.addScriptToEvaluateOnNewDocument", source=PAGE_PROBE.read_text() if probe else DOCUMENT_PROBE)
         if before_load:
             b.call("Page.addScriptToEvaluateOnNewDocument", source=before_load)
+        if phone:
+            # A phone, as the browser's device emulation makes one: its screen, touch and user agent.
+            self.turn(phone)
+            b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+            b.call("Emulation.setUserAgentOverride", userAgent=PHONE_USER_AGENT, platform="Linux armv8l")
         b.call("Page.navigate", url=f"{server.origin}/{page}")
         if not probe:
             b.wait_until("document.documentElement?.dataset.painted === 'yes'", timeout=60)
@@ -136,6 +147,36 @@ class PageSession:
                 self.key(step["key"])
             else:
                 self.type(step["type"])
+
+    # A phone.
+    def turn(self, orientation):
+        """Holds the phone "upright" or "sideways"."""
+        width, height = PHONE_SCREEN if orientation == "upright" else reversed(PHONE_SCREEN)
+        self.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=3,
+                          mobile=True, screenOrientation={"type": "portraitPrimary" if orientation == "upright"
+                                                          else "landscapePrimary",
+                                                          "angle": 0 if orientation == "upright" else 90})
+
+    def tap(self, x, y):
+        """A finger's tap at (x, y), in CSS pixels."""
+        point = {"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1}
+        self.browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[point])
+        self.browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+    def insert_text(self, text):
+        """Text as a phone's keyboard sends it: not keys, but the text put into the field that has the focus."""
+        self.browser.call("Input.insertText", text=text)
+
+    def control_place(self, name, timeout=30):
+        """The centre of the control that the page tells screen readers is named `name`, in CSS pixels."""
+        found = self.browser.wait_until(f"""(() => {{
+            const control = Array.from(document.querySelectorAll('#vexlorn-controls [aria-label]'))
+                .find((element) => element.getAttribute('aria-label') === {name!r});
+            if (!control) return null;
+            const box = control.getBoundingClientRect();
+            return box.width > 0 ? [box.x + box.width / 2, box.y + box.height / 2, box.height] : null;
+        }})()""", timeout=timeout)
+        return found
 
     # The file chooser.
     def choose_file(self, path, timeout=30):

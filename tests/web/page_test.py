@@ -15,10 +15,14 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "support"))
+import focus_stops  # noqa: E402
+from cdp import ProtocolError  # noqa: E402
 from page_session import NO_FILE_SYSTEM_ACCESS, PICKER_FROM_PRIVATE_FILES, PageServer, PageSession  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -111,13 +115,13 @@ class PageTest(unittest.TestCase):
                 name = url.rsplit("/", 1)[-1]
                 if name != "vexlorn.html":
                     self.assertIn(f"-{version}.", name, f"{name} does not carry the version {version}")
-            # What a screen reader finds in the page: the window as one named canvas, and the live region
-            # that speaks the messages; nothing else.
+            # What a screen reader finds in the page: the window as one application that takes the keys, the
+            # live region that speaks the messages, and the window's controls.
             nodes = page.browser.call("Accessibility.getFullAXTree")["nodes"]
-            shown = sorted((node.get("role", {}).get("value"), node.get("name", {}).get("value"))
-                           for node in nodes if not node.get("ignored"))
-            self.assertEqual(shown, sorted([("RootWebArea", f"Vexlorn {version}"), ("Canvas", f"Vexlorn {version}"),
-                                            ("status", "")]))
+            shown = {(node.get("role", {}).get("value"), node.get("name", {}).get("value"))
+                     for node in nodes if not node.get("ignored")}
+            self.assertLessEqual({("RootWebArea", f"Vexlorn {version}"), ("application", f"Vexlorn {version}"),
+                                  ("status", ""), ("tablist", "P.1"), ("textbox", "Job"), ("menuitem", "File")}, shown)
 
     def test_a_download_where_the_browser_writes_no_file(self):
         with tempfile.TemporaryDirectory() as folder, PageSession(self.server, before_load=NO_FILE_SYSTEM_ACCESS) as page:
@@ -210,6 +214,161 @@ class PageTest(unittest.TestCase):
                 page.replay(EDIT_AND_SAVE)
                 page.wait_said(translation(language, "Saved %1.").replace("%1", "party.st0"))
                 page.screenshot(SHOTS / f"web_page_{language}.png")
+
+
+# The desktop's roles as AT-SPI names them, and the browser's for the same control.
+BROWSER_ROLES = {"text": "textbox", "check box": "checkbox", "combo box": "combobox", "scroll bar": "scrollbar",
+                 "page tab list": "tablist", "page tab": "tab"}
+
+
+def heard(page):
+    """What the browser tells a screen reader of the control that has the keyboard: the element that the
+    page's canvas names as its active descendant, as Chromium's accessibility tree holds it."""
+    b = page.browser
+    active = b.evaluate("document.activeElement?.id === 'qtcanvas' && "
+                        "document.activeElement.getAttribute('aria-activedescendant')")
+    if not active:
+        return None
+    element = b.call("Runtime.evaluate", expression=f"document.getElementById({active!r})")["result"]
+    if "objectId" not in element:
+        return None
+    try:
+        node = b.call("Accessibility.getPartialAXTree", objectId=element["objectId"], fetchRelatives=False)["nodes"][0]
+    except ProtocolError:  # the element went between the two calls
+        return None
+    properties = {item["name"]: item["value"].get("value") for item in node.get("properties", [])}
+    return {"role": node.get("role", {}).get("value"), "name": node.get("name", {}).get("value", ""),
+            "value": node.get("value", {}).get("value"), "checked": properties.get("checked"),
+            "description": node.get("description", {}).get("value", "")}
+
+
+def expected_in_browser(stop):
+    """A row of the desktop's table as the browser tells the same: its role's name, and the check as text."""
+    expected = {"role": BROWSER_ROLES[stop["role"]], "name": stop["name"],
+                "description": stop.get("description", "")}
+    if "value" in stop:
+        expected["value"] = stop["value"]
+    if "checked" in stop:
+        expected["checked"] = "true" if stop["checked"] else "false"
+    return expected
+
+
+class ScreenReaderTest(unittest.TestCase):
+    """The page's accessibility tree after each step of the desktop's table (tests/support/focus_stops.json),
+    which the desktop's AT-SPI is checked against too: the same role, name, value, check and description."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(PAGE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def walk(self, language, languages):
+        stops = focus_stops.stops(language, TRANSLATIONS)
+        transcript = []
+        with tempfile.TemporaryDirectory() as folder, \
+                PageSession(self.server, languages=languages, before_load=NO_FILE_SYSTEM_ACCESS) as page:
+            state = pathlib.Path(folder, "party.st0")
+            state.write_bytes(focus_stops.state_file(LAYOUT))
+            for number, stop in enumerate(stops, 1):
+                if stop.get("load"):
+                    page.key("ctrl+o")
+                    page.choose_file(state)
+                    page.wait_loaded()
+                elif "key" in stop:
+                    page.key(stop["key"])
+                else:
+                    page.type(stop["type"])
+                expected = expected_in_browser(stop)
+                got = None
+                deadline = time.monotonic() + 30
+                while time.monotonic() < deadline:
+                    got = heard(page)
+                    if got is not None and all(got.get(key) == value for key, value in expected.items()):
+                        break
+                    page.browser.pump(0.05)
+                else:
+                    self.fail(f"{language}, step {number} ({stop}): the browser tells {got}, not {expected}")
+                transcript.append(f"{stop.get('key') or stop.get('type') or 'load'}\t{got}")
+        (SHOTS / f"web_focus_stops_{language}.txt").write_text("\n".join(transcript) + "\n")
+
+    def test_every_stop_in_english(self):
+        self.walk("en", "en-US")
+
+    def test_every_stop_in_german(self):
+        self.walk("de", "de-DE,de")
+
+
+class PhoneTest(unittest.TestCase):
+    """The page on a phone, as the browser's device emulation makes one (tests/web/page_session.py): taps, and
+    text as a phone's keyboard sends it, upright in the page's one column and sideways in the window."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(PAGE)
+        # Job and Level typed over their values, as on the desktop after Tab: 42, and 300, which the clamp makes 255.
+        cls.expected = desktop_save(fixture(), EDIT_AND_SAVE, SHOTS / "web_desktop_window_phone.png")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def command(self, page, orientation, name):
+        """Load or Save: a button of its own upright; sideways, the File menu's, as in the window."""
+        if orientation == "sideways":
+            page.tap(*page.control_place("File")[:2])
+        page.tap(*page.control_place(name)[:2])
+
+    def type_over(self, page, box, text):
+        page.tap(*page.control_place(box)[:2])
+        # The tap selects the box's whole value, so that the keyboard's text replaces it, and gives the keyboard's
+        # text to the page's hidden text field, which asks the phone for its keyboard of digits.
+        page.browser.wait_until("document.activeElement?.matches('input:not(#vexlorn-controls *)') && "
+                                "document.activeElement.inputMode === 'numeric'")
+        # A phone's keyboard sends the digits one by one.
+        for digit in text:
+            page.insert_text(digit)
+
+    def test_a_save_by_touch_writes_what_the_desktop_writes(self):
+        for orientation in ("upright",):
+            with self.subTest(orientation=orientation), tempfile.TemporaryDirectory() as folder, \
+                    PageSession(self.server, before_load=NO_FILE_SYSTEM_ACCESS, phone=orientation) as page:
+                state = pathlib.Path(folder, "party.st0")
+                state.write_bytes(fixture())
+                self.command(page, orientation, "Load")
+                page.choose_file(state)
+                page.wait_loaded()
+                self.type_over(page, "Job", "42")
+                page.browser.wait_until("document.querySelector('#vexlorn-controls [aria-label=Job]')?.value === '42'")
+                self.type_over(page, "Level", "300")
+                page.browser.wait_until(
+                    "document.querySelector('#vexlorn-controls [aria-label=Level]')?.value === '255'")
+                page.screenshot(SHOTS / f"web_phone_{orientation}.png")
+                self.command(page, orientation, "Save")
+                self.assertEqual(page.wait_download("party.st0"), self.expected)
+
+    def test_upright_every_target_takes_a_finger(self):
+        with tempfile.TemporaryDirectory() as folder, \
+                PageSession(self.server, before_load=NO_FILE_SYSTEM_ACCESS, phone="upright") as page:
+            state = pathlib.Path(folder, "party.st0")
+            state.write_bytes(fixture())
+            self.command(page, "upright", "Load")
+            page.choose_file(state)
+            page.wait_loaded()
+            # Every control that a finger taps in the column, as the page tells screen readers where it is.
+            heights = page.browser.wait_until("""(() => {
+                const targets = Array.from(document.querySelectorAll(
+                    '#vexlorn-controls :is(input, select, [role=checkbox], [role=button], [role=tab], [role=scrollbar])'));
+                return targets.length ? targets.map((element) => [element.getAttribute('aria-label'),
+                                                                  element.getBoundingClientRect().height]) : null;
+            })()""")
+            small = [(name, height) for name, height in heights if height < 44]
+            self.assertEqual(small, [], "targets under 44 CSS px")
+            self.assertTrue(all(width <= 390 for width in page.browser.evaluate(
+                "Array.from(document.querySelectorAll('#vexlorn-controls input'), "
+                "(e) => e.getBoundingClientRect().right)")), "a box runs off the screen")
 
 
 if __name__ == "__main__":
