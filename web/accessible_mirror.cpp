@@ -19,7 +19,7 @@
 // The JavaScript below, which the formatter would break.
 // clang-format off
 // Brings #vexlorn-controls in line with `json`: {focus, controls: [node]}, each node {id, tag, role, name,
-// value, description, checked, selected, disabled, readOnly, multiLine, min, max, now, rect: [x, y, width,
+// value, selection: [start, end], description, checked, selected, disabled, readOnly, multiLine, min, max, now, rect: [x, y, width,
 // height], children}. An element keeps its identity while its control lives, so that a screen reader hears
 // a new value as a change of the control it is on, and a new focus as a move.
 EM_JS(void, vexlorn_mirror_controls, (const char* json), {
@@ -58,6 +58,10 @@ EM_JS(void, vexlorn_mirror_controls, (const char* json), {
         if (node.tag === "input" || node.tag === "textarea") {
             element.readOnly = !!node.readOnly;
             if (element.value !== node.value) element.value = node.value;
+            // What is selected: a screen reader says that the whole value is, as Tab selects it.
+            const [start, end] = node.selection || [0, 0];
+            if (element.selectionStart !== start || element.selectionEnd !== end)
+                element.setSelectionRange(start, end);
         } else if (node.tag === "select") {
             if (element.options.length !== 1 || element.options[0].text !== node.value)
                 element.replaceChildren(new Option(node.value, "", true, true));
@@ -166,9 +170,14 @@ QJsonObject Describe(QAccessibleInterface* control, const Mirrored& as) {
                      {"description", control->text(QAccessible::Description)}};
     if (state.multiLine && node["tag"] == QLatin1String("input"))
         node["tag"] = QStringLiteral("textarea");
-    if (QAccessibleTextInterface* text = control->textInterface())
+    if (QAccessibleTextInterface* text = control->textInterface()) {
         node["value"] = text->text(0, text->characterCount());
-    else
+        int start = text->cursorPosition();
+        int end = start;
+        if (text->selectionCount() > 0)
+            text->selection(0, &start, &end);
+        node["selection"] = QJsonArray{start, end};
+    } else
         node["value"] = control->text(QAccessible::Value);
     if (QAccessibleValueInterface* value = control->valueInterface()) {
         node["min"] = value->minimumValue().toString();
@@ -263,6 +272,8 @@ class Mirror {
         case QAccessible::TextInserted:
         case QAccessible::TextRemoved:
         case QAccessible::TextUpdated:
+        case QAccessible::TextSelectionChanged:
+        case QAccessible::TextCaretMoved:
         case QAccessible::Selection:
         case QAccessible::SelectionAdd:
         case QAccessible::SelectionRemove:

@@ -3,11 +3,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QFont>
 #include <QHash>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -124,7 +126,6 @@ class ScreenLayout : public QObject {
   public:
     explicit ScreenLayout(QMainWindow& window) : QObject(&window), window_(window) {
         client_ = window.centralWidget();
-        windowFlags_ = window.windowFlags();
         for (QWidget* control : client_->findChildren<QWidget*>())
             windowPlaces_.insert(control, control->geometry());
         clientSize_ = client_->size();
@@ -135,11 +136,20 @@ class ScreenLayout : public QObject {
         const QScreen* screen = window_.screen();
         if (screen == nullptr)
             return;
+        const QPointer<QWidget> focused = QApplication::focusWidget();
         const bool narrow = screen->geometry().width() < clientSize_.width() + 2 * kMargin;
         if (narrow)
             showColumn(screen->geometry());
         else
             showWindow();
+        keepActive();
+        // The keyboard stays where it was; on a button that the window has not, it goes where a Load leaves
+        // it: the characters.
+        if (focused != nullptr && focused->isVisible()) {
+            focused->setFocus();
+        } else if (auto* tabs = client_->findChild<QTabWidget*>(QStringLiteral("tbsOptions"))) {
+            tabs->tabBar()->setFocus();
+        }
         // The controls moved: what screen readers find where follows.
         QAccessibleEvent moved(&window_, QAccessible::LocationChanged);
         QAccessible::updateAccessibility(&moved);
@@ -183,7 +193,8 @@ class ScreenLayout : public QObject {
             font.setPixelSize(kFontPixels);
             client_->setFont(font);
             client_->setStyleSheet(QString::fromLatin1(kPhoneStyle));
-            window_.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+            window_.setMinimumSize(0, 0);
+            window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         }
         // The column beside the scroll bar, which stays: the column is always taller than a phone's screen.
         const int width = screen.width() - scroll_->verticalScrollBar()->sizeHint().width();
@@ -200,7 +211,9 @@ class ScreenLayout : public QObject {
         y += placeStrip("tbsOptions", "picOptions", "picOptions", y, inner) + kMargin;
         y += placeStrip("TabStrip1", "Picture1", "Frame1", y, inner) + kMargin;
         client_->setFixedSize(width, y);
-        window_.setGeometry(screen);
+        // The window's title bar stays, over the column: the page's window has no other frame.
+        const int titleBar = window_.frameGeometry().height() - window_.geometry().height();
+        window_.setGeometry(screen.adjusted(0, titleBar, 0, 0));
         window_.setVisible(true);
     }
 
@@ -232,9 +245,12 @@ class ScreenLayout : public QObject {
 
     void showWindow() {
         if (scroll_ != nullptr) {
-            scroll_->takeWidget();
+            // The window takes the controls straight back, which are never without a window in between (a
+            // widget without one would be a window of its own, and take the keyboard with it); the scroll
+            // area goes once they are out.
             window_.setCentralWidget(client_);
-            delete scroll_;
+            client_
+                ->show(); // at once, not once the event loop comes round: the window takes its size from it
             scroll_ = nullptr;
             client_->setFont(window_.font());
             client_->setStyleSheet(QString());
@@ -250,16 +266,20 @@ class ScreenLayout : public QObject {
                 place.key()->setGeometry(place.value());
             client_->setFixedSize(clientSize_);
             window_.layout()->setSizeConstraint(QLayout::SetFixedSize);
-            window_.setWindowFlags(windowFlags_);
             window_.layout()->activate();
         }
         ShowCentredOnScreen(window_);
     }
 
+    // The keyboard stays in the page's window, which a screen reader follows.
+    void keepActive() {
+        if (QApplication::activeWindow() == nullptr)
+            window_.activateWindow();
+    }
+
     QMainWindow& window_;
     QWidget* client_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    Qt::WindowFlags windowFlags_;
     QHash<QWidget*, QRect> windowPlaces_;
     QSize clientSize_;
     std::vector<QPushButton*> buttons_;

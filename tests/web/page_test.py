@@ -327,12 +327,14 @@ class PhoneTest(unittest.TestCase):
         # text to the page's hidden text field, which asks the phone for its keyboard of digits.
         page.browser.wait_until("document.activeElement?.matches('input:not(#vexlorn-controls *)') && "
                                 "document.activeElement.inputMode === 'numeric'")
+        page.browser.wait_until(f"(() => {{ const box = document.querySelector('#vexlorn-controls [aria-label={box}]');"
+                                f" return box.selectionStart === 0 && box.selectionEnd === box.value.length; }})()")
         # A phone's keyboard sends the digits one by one.
         for digit in text:
             page.insert_text(digit)
 
     def test_a_save_by_touch_writes_what_the_desktop_writes(self):
-        for orientation in ("upright",):
+        for orientation in ("upright", "sideways"):
             with self.subTest(orientation=orientation), tempfile.TemporaryDirectory() as folder, \
                     PageSession(self.server, before_load=NO_FILE_SYSTEM_ACCESS, phone=orientation) as page:
                 state = pathlib.Path(folder, "party.st0")
@@ -349,7 +351,7 @@ class PhoneTest(unittest.TestCase):
                 self.command(page, orientation, "Save")
                 self.assertEqual(page.wait_download("party.st0"), self.expected)
 
-    def test_upright_every_target_takes_a_finger(self):
+    def test_upright_every_target_takes_a_finger_and_the_page_turns(self):
         with tempfile.TemporaryDirectory() as folder, \
                 PageSession(self.server, before_load=NO_FILE_SYSTEM_ACCESS, phone="upright") as page:
             state = pathlib.Path(folder, "party.st0")
@@ -369,6 +371,15 @@ class PhoneTest(unittest.TestCase):
             self.assertTrue(all(width <= 390 for width in page.browser.evaluate(
                 "Array.from(document.querySelectorAll('#vexlorn-controls input'), "
                 "(e) => e.getBoundingClientRect().right)")), "a box runs off the screen")
+            # Sideways, the window as it is, with the file's values; upright again, the column.
+            page.turn("sideways")
+            page.browser.wait_until("document.querySelector('#vexlorn-controls [aria-label=Job]')"
+                                    "?.getBoundingClientRect().height < 44")
+            self.assertEqual(page.browser.evaluate(
+                "document.querySelector('#vexlorn-controls [aria-label=Job]').value"), "3")
+            page.turn("upright")
+            page.browser.wait_until("document.querySelector('#vexlorn-controls [aria-label=Job]')"
+                                    "?.getBoundingClientRect().height >= 44")
 
 
 if __name__ == "__main__":
