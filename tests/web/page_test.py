@@ -371,12 +371,13 @@ class PhoneTest(unittest.TestCase):
             self.assertTrue(all(width <= 390 for width in page.browser.evaluate(
                 "Array.from(document.querySelectorAll('#vexlorn-controls input'), "
                 "(e) => e.getBoundingClientRect().right)")), "a box runs off the screen")
-            # Sideways, the window as it is, with the file's values; upright again, the column.
+            # Sideways, the window as it is, with the edit made upright; upright again, the column.
+            self.type_over(page, "Job", "42")
             page.turn("sideways")
             page.browser.wait_until("document.querySelector('#vexlorn-controls [aria-label=Job]')"
                                     "?.getBoundingClientRect().height < 44")
             self.assertEqual(page.browser.evaluate(
-                "document.querySelector('#vexlorn-controls [aria-label=Job]').value"), "3")
+                "document.querySelector('#vexlorn-controls [aria-label=Job]').value"), "42")
             page.turn("upright")
             page.browser.wait_until("document.querySelector('#vexlorn-controls [aria-label=Job]')"
                                     "?.getBoundingClientRect().height >= 44")
