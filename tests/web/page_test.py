@@ -294,6 +294,43 @@ class ScreenReaderTest(unittest.TestCase):
                 transcript.append(f"{stop.get('key') or stop.get('type') or 'load'}\t{got}")
         (SHOTS / f"web_focus_stops_{language}.txt").write_text("\n".join(transcript) + "\n")
 
+    def wait_heard(self, page, expected):
+        got = None
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            got = heard(page)
+            if got is not None and all(got.get(key) == value for key, value in expected.items()):
+                return
+            page.browser.pump(0.05)
+        self.fail(f"the browser tells {got}, not {expected}")
+
+    def test_the_menus_and_a_message_box(self):
+        with tempfile.TemporaryDirectory() as folder, \
+                PageSession(self.server, before_load=NO_FILE_SYSTEM_ACCESS) as page:
+            page.key("alt+f")
+            self.wait_heard(page, {"role": "menuitem", "name": "Load"})
+            page.key("Down")  # Save waits for a file
+            self.wait_heard(page, {"role": "menuitem", "name": "Exit"})
+            page.key("Escape")
+            page.key("Escape")
+            self.wait_heard(page, {"role": "tablist", "name": "P.1"})
+            state = pathlib.Path(folder, "party.st0")
+            state.write_bytes(fixture())
+            page.key("ctrl+o")
+            page.choose_file(state)
+            page.wait_loaded()
+            page.key("ctrl+s")
+            # The message box: its button has the keyboard, inside a dialog that says the box's title and text.
+            self.wait_heard(page, {"role": "button", "name": "OK"})
+            dialog = page.browser.evaluate("""(() => {
+                const box = document.querySelector('#vexlorn-controls [role=alertdialog]');
+                return box && [box.getAttribute('aria-label'), box.getAttribute('aria-description')];
+            })()""")
+            self.assertEqual(dialog[0], "Save")
+            self.assertIn('"party.st0"', dialog[1])
+            page.key("Return")
+            self.wait_heard(page, {"role": "tablist", "name": "P.1"})
+
     def test_every_stop_in_english(self):
         self.walk("en", "en-US")
 
