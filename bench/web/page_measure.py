@@ -121,6 +121,9 @@ def main():
     for page_name, (accepted, files) in taken.items():
         print(f"{page_name} in the last round: asked with Accept-Encoding {' | '.join(sorted(accepted))}; took "
               + ", ".join(f"{name} {encoding} {length}" for name, (encoding, length) in sorted(files.items())))
+    # Each round's first paint, to see how far the rounds spread on a busy machine.
+    print("first paint of each round, editor / bare (ms): " + ", ".join(
+        f"{editor[0]:.0f} / {bare[0]:.0f}" for editor, bare in zip(results["vexlorn.html"], results["bare.html"])))
     medians = {name: [statistics.median(values[i] for values in rows) for i in range(3)]
                for name, rows in results.items()}
     for index, what in enumerate(("first painted window after navigation", "Load, file in the page to loaded",
