@@ -47,14 +47,19 @@ class PageServer:
             def log_message(self, *args):
                 requests.append(self.path)
 
+            copies = False  # whether the file being answered has compressed copies: its headers say Vary
+
             def send_head(self):
                 path = self.translate_path(self.path)
                 self.copies = os.path.isfile(path) and any(os.path.isfile(path + suffix) for _, suffix in ENCODINGS)
-                taken = accepted_encodings(self.headers.get("Accept-Encoding", ""))
-                for encoding, suffix in ENCODINGS if self.copies else ():
-                    if encoding in taken and os.path.isfile(path + suffix):
-                        return self.send_copy(path, encoding, path + suffix)
-                return super().send_head()
+                try:
+                    taken = accepted_encodings(self.headers.get("Accept-Encoding", ""))
+                    for encoding, suffix in ENCODINGS if self.copies else ():
+                        if encoding in taken and os.path.isfile(path + suffix):
+                            return self.send_copy(path, encoding, path + suffix)
+                    return super().send_head()
+                finally:
+                    self.copies = False
 
             def send_copy(self, path, encoding, copy):
                 """The compressed copy, as the file itself in that encoding: the file's type, so that the
@@ -75,7 +80,7 @@ class PageServer:
 
             def end_headers(self):
                 # What is sent depends on Accept-Encoding wherever a copy exists, for any cache between.
-                if getattr(self, "copies", False):
+                if self.copies:
                     self.send_header("Vary", "Accept-Encoding")
                 super().end_headers()
 
