@@ -3,9 +3,9 @@
 alternating rounds with a new browser profile each time: the time from navigation to the first painted
 window, and the time of a Load and of a Save once the file is in the page (the same browser file calls and
 state calls in both). Prints the transfer size of each file that the pages load (plain, gzip -9 and
-brotli), what the browser took of them over the network, and the medians. With --phone, every browser is a
-phone on a 4G network (as_a_phone). Needs the page's folder with bare.html (scripts/web_measure.sh builds it)
-and the brotli command.
+brotli), what the browser took of them over the network, when the .wasm had arrived, and the medians. With
+--phone, every browser is a phone on a 4G network (as_a_phone). Needs the page's folder with bare.html
+(scripts/web_measure.sh builds it) and the brotli command.
   python3 bench/web/page_measure.py PAGE_FOLDER [ROUNDS] [--phone]"""
 import argparse
 import gzip
@@ -81,6 +81,9 @@ def one_round(server, page_name, phone):
     with PageSession(server, page=page_name, before_load=PICKER_FROM_PRIVATE_FILES,
                      before_navigate=as_a_phone if phone else None) as page:
         painted = page.browser.evaluate("window.vexlornPainted")
+        # When the .wasm's last byte arrived: what came after it is the processor's part of the first paint.
+        arrived = page.browser.evaluate(
+            "performance.getEntriesByType('resource').find((entry) => entry.name.endsWith('.wasm')).responseEnd")
         page.put_private_file("party.st0", state_file())
         page.key("ctrl+o")
         page.wait_loaded()
@@ -89,7 +92,7 @@ def one_round(server, page_name, phone):
         save = page.browser.wait_until("window.vexlornLastSaveMs")
         screen = page.browser.evaluate("`${innerWidth} x ${innerHeight} at ${devicePixelRatio}, "
                                        "${navigator.maxTouchPoints} touch points, ${navigator.userAgent}`")
-        return (painted, load, save), what_was_taken(page.browser), screen
+        return (painted, load, save, arrived), what_was_taken(page.browser), screen
 
 
 def main():
@@ -124,8 +127,10 @@ def main():
     # Each round's first paint, to see how far the rounds spread on a busy machine.
     print("first paint of each round, editor / bare (ms): " + ", ".join(
         f"{editor[0]:.0f} / {bare[0]:.0f}" for editor, bare in zip(results["vexlorn.html"], results["bare.html"])))
-    medians = {name: [statistics.median(values[i] for values in rows) for i in range(3)]
+    medians = {name: [statistics.median(values[i] for values in rows) for i in range(4)]
                for name, rows in results.items()}
+    print(f"the .wasm's last byte after navigation: editor {medians['vexlorn.html'][3]:.1f} ms, "
+          f"bare {medians['bare.html'][3]:.1f} ms (medians)")
     for index, what in enumerate(("first painted window after navigation", "Load, file in the page to loaded",
                                   "Save, start to written back in place")):
         editor, bare = medians["vexlorn.html"][index], medians["bare.html"][index]
