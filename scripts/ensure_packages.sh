@@ -42,9 +42,10 @@ vexlorn_stage_packages=(clang libclang-rt-14-dev)
 vexlorn_windows_packages=(g++-mingw-w64-x86-64-posix wine64 ninja-build dpkg-dev unzip)
 
 # Debian's emscripten, Ninja and dpkg-source, which build Qt for the browser from Debian's source
-# (scripts/web_qt.sh), Debian's Chromium, which runs the page's tests (scripts/web_tests.sh), and fontTools,
-# which cuts the page's Japanese face; only ./test.sh's full run and ./run.sh --web ask for them.
-vexlorn_web_packages=(emscripten ninja-build dpkg-dev chromium python3
+# (scripts/web_qt.sh), Debian's Chromium, which runs the page's tests (scripts/web_tests.sh), fontTools,
+# which cuts the page's Japanese face, and brotli, which writes the compressed copies of the page's files;
+# only ./test.sh's full run and ./run.sh --web ask for them.
+vexlorn_web_packages=(emscripten ninja-build dpkg-dev chromium python3 brotli
   python3-fonttools fonts-liberation fonts-noto-cjk) # the faces that the page carries, Japanese cut to its glyphs
 
 # Prints those of the named packages that are not installed, one a line.

@@ -63,9 +63,13 @@ def key_of(character):
 class PageSession:
     """One browser on the page. `before_load` is JavaScript that runs in the page before its own. Without
     `probe`, the page runs as players load it: what it tells is kept on the document alone (its first paint,
-    the files read), and none of the window.vexlorn… values that the other helpers read is there."""
+    the files read), and none of the window.vexlorn… values that the other helpers read is there.
+    `before_navigate`, called with the browser before it opens the page, sets what must hold from the first
+    request on (the measurements' phone: its network, processor and screen). `phone` ("upright" or "sideways")
+    makes the browser a phone from the start: its screen, touch and user agent."""
 
-    def __init__(self, server, languages="en-US", before_load=None, page="vexlorn.html", probe=True, phone=None):
+    def __init__(self, server, languages="en-US", before_load=None, page="vexlorn.html", probe=True, phone=None,
+                 before_navigate=None):
         self.server = server
         self.downloads = tempfile.TemporaryDirectory(prefix="vexlorn-downloads-")
         self.browser = Browser(languages=languages)
@@ -85,6 +89,8 @@ class PageSession:
             self.turn(phone)
             b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
             b.call("Emulation.setUserAgentOverride", userAgent=PHONE_USER_AGENT, platform="Linux armv8l")
+        if before_navigate:
+            before_navigate(b)
         b.call("Page.navigate", url=f"{server.origin}/{page}")
         if not probe:
             b.wait_until("document.documentElement?.dataset.painted === 'yes'", timeout=60)
