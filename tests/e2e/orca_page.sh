@@ -45,43 +45,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# --- What Orca said -------------------------------------------------------------------------------------------
-mark=0
-spoken_since_mark() { spoken | tail -n +$((mark + 1)); }
-heard() {
-    local rest line
-    rest=$(spoken_since_mark)
-    for utterance in "$@"; do
-        line=$(printf '%s\n' "$rest" | grep -nxF -m1 -- "$utterance" | cut -d: -f1) || return 1
-        rest=$(printf '%s\n' "$rest" | tail -n +$((line + 1)))
-    done
-}
-# press <keys>: as a person presses them; a modifier first, and its key once Orca has echoed the modifier.
-press() {
-    local keys=$1 modifier key
-    case "$keys" in
-    ctrl+* | shift+* | alt+*)
-        modifier=${keys%%+*} key=${keys#*+}
-        local echo="left $modifier "
-        [ "$modifier" = ctrl ] && echo="left control "
-        xdotool keydown "$modifier"
-        poll "$step_limit" heard "$echo" || { xdotool keyup "$modifier"; fail "Orca did not echo $modifier"; }
-        xdotool key "$key" keyup "$modifier"
-        ;;
-    *) xdotool key --clearmodifiers "$keys" ;;
-    esac
-}
-# stop <keys> <utterance>...: presses the keys and waits until Orca has spoken the utterances.
-stop() {
-    local keys=$1
-    shift
-    mark=$(spoken | wc -l)
-    press "$keys"
-    poll "$step_limit" heard "$@" ||
-        fail "after $keys Orca was to say \"$(printf '%s | ' "$@")\" but said \"$(spoken_since_mark | paste -sd'|')\""
-    printf '%s\t%s\n' "$keys" "$(spoken_since_mark | paste -sd'|' | sed 's/|/ | /g')" >>"$transcript"
-}
-
 # --- The browser, over its pipe ---------------------------------------------------------------------------------
 # ask <command>: sends the command to the browser's driver and leaves its answer in `reply`; an error, or no
 # answer in time, fails the test.

@@ -68,3 +68,47 @@ start_screen_reader() {
     wait_until "$start_limit" "Orca to say that it is on (it said: $(tail -n3 "$work/orca.out" 2>/dev/null))" \
         orca_speaks "Screen reader on."
 }
+
+# --- What Orca said, stop by stop: the caller sets `transcript`, the file that each stop is written to ---------
+
+mark=0
+spoken_since_mark() { spoken | tail -n +$((mark + 1)); }
+# heard <utterance>...: Orca has spoken each, whole, one after the other, since the mark.
+heard() {
+    local rest line
+    rest=$(spoken_since_mark)
+    for utterance in "$@"; do
+        line=$(printf '%s\n' "$rest" | grep -nxF -m1 -- "$utterance" | cut -d: -f1) || return 1
+        rest=$(printf '%s\n' "$rest" | tail -n +$((line + 1)))
+    done
+}
+# press <keys>: presses the keys (xdotool's names) as a person does. A modifier goes down first and the
+# key follows once Orca has echoed the modifier: a person's fingers are that slow, xdotool's are not.
+# With a screen reader running, Qt hands every key to it before the program sees it, but matches a
+# shortcut at once; an Alt pressed in the same instant as its letter then reaches the menu bar after
+# the menu that the letter opened, and closes it again.
+press() {
+    local keys=$1 modifier key
+    case "$keys" in
+    alt+* | ctrl+* | shift+*)
+        modifier=${keys%%+*} key=${keys#*+}
+        local echo="left $modifier "
+        [ "$modifier" = ctrl ] && echo="left control "
+        xdotool keydown "$modifier"
+        poll "$step_limit" heard "$echo" || { xdotool keyup "$modifier"; fail "Orca did not echo $modifier"; }
+        xdotool key "$key" keyup "$modifier"
+        ;;
+    *) xdotool key --clearmodifiers "$keys" ;;
+    esac
+}
+# stop <keys> <utterance>...: presses the keys and waits until Orca has spoken the utterances; a failure
+# names what Orca said instead.
+stop() {
+    local keys=$1
+    shift
+    mark=$(spoken | wc -l)
+    press "$keys"
+    poll "$step_limit" heard "$@" ||
+        fail "after $keys Orca was to say \"$(printf '%s | ' "$@")\" but said \"$(spoken_since_mark | paste -sd'|')\""
+    printf '%s\t%s\n' "$keys" "$(spoken_since_mark | paste -sd'|' | sed 's/|/ | /g')" >>"$transcript"
+}

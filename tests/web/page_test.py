@@ -281,28 +281,20 @@ class ScreenReaderTest(unittest.TestCase):
                     page.key(stop["key"])
                 else:
                     page.type(stop["type"])
-                expected = expected_in_browser(stop)
-                got = None
-                deadline = time.monotonic() + 30
-                while time.monotonic() < deadline:
-                    got = heard(page)
-                    if got is not None and all(got.get(key) == value for key, value in expected.items()):
-                        break
-                    page.browser.pump(0.05)
-                else:
-                    self.fail(f"{language}, step {number} ({stop}): the browser tells {got}, not {expected}")
+                got = self.wait_heard(page, expected_in_browser(stop), f"{language}, step {number} ({stop})")
                 transcript.append(f"{stop.get('key') or stop.get('type') or 'load'}\t{got}")
         (SHOTS / f"web_focus_stops_{language}.txt").write_text("\n".join(transcript) + "\n")
 
-    def wait_heard(self, page, expected):
+    def wait_heard(self, page, expected, step=""):
+        """Waits until the browser tells `expected` of the control that has the keyboard; returns what it tells."""
         got = None
         deadline = time.monotonic() + 30
         while time.monotonic() < deadline:
             got = heard(page)
             if got is not None and all(got.get(key) == value for key, value in expected.items()):
-                return
+                return got
             page.browser.pump(0.05)
-        self.fail(f"the browser tells {got}, not {expected}")
+        self.fail(f"{step}: the browser tells {got}, not {expected}")
 
     def test_the_menus_and_a_message_box(self):
         with tempfile.TemporaryDirectory() as folder, \
